@@ -1,0 +1,246 @@
+// The Windows side of the platform layer.
+#include "deck_error.h"
+#include "platform_detail.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <climits>
+
+namespace deck {
+namespace platform {
+
+namespace {
+
+// The system's description of an error code in the ANSI code page, without
+// the line break FormatMessage ends it with.
+std::string errorText(DWORD error)
+{
+    char* buffer = nullptr;
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                      FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    std::string text;
+    if (length != 0 && buffer != nullptr)
+        text.assign(buffer, length);
+    if (buffer != nullptr)
+        LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    if (text.empty())
+        text = "System error " + std::to_string(error) + ".";
+    return text;
+}
+
+std::wstring widen(UINT codePage, const std::string& bytes)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return std::wstring();
+    const int inLength = static_cast<int>(bytes.size());
+    int length = MultiByteToWideChar(codePage, 0, bytes.data(), inLength, nullptr, 0);
+    if (length <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), inLength, &wide[0], length);
+    return wide;
+}
+
+std::string narrow(UINT codePage, const std::wstring& wide)
+{
+    if (wide.empty() || wide.size() > static_cast<std::size_t>(INT_MAX))
+        return std::string();
+    const int inLength = static_cast<int>(wide.size());
+    int length = WideCharToMultiByte(codePage, 0, wide.data(), inLength, nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        return std::string();
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), inLength, &bytes[0], length, nullptr, nullptr);
+    return bytes;
+}
+
+// Names come in the ANSI code page; the wide calls take any folder name,
+// also one the ANSI calls would mangle.
+std::wstring widePath(const std::string& name) { return widen(CP_ACP, name); }
+
+// Every file is opened for exclusive use: while it is open no other handle,
+// ours or another program's, may open it.
+HANDLE openExclusive(const std::wstring& path, DWORD access, DWORD disposition)
+{
+    return CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+HANDLE openForReading(const std::string& name)
+{
+    HANDLE file = openExclusive(widePath(name), GENERIC_READ, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE)
+        throw DeckError(detail::openError(name, errorText(GetLastError())));
+    return file;
+}
+
+// Reads up to size bytes; fewer only at the end of the file or on an error.
+std::size_t readUpTo(HANDLE file, char* buffer, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t left = size - done;
+        const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
+        DWORD got = 0;
+        if (!ReadFile(file, buffer + done, chunk, &got, nullptr) || got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+} // namespace
+
+CodePage systemCodePage()
+{
+    static const CodePage page = [] {
+        const UINT number = GetACP();
+        std::bitset<256> lead;
+        for (unsigned byte = 0; byte < 256; ++byte)
+            if (IsDBCSLeadByteEx(number, static_cast<BYTE>(byte)))
+                lead.set(byte);
+        return CodePage::fromLeadBytes(number, lead);
+    }();
+    return page;
+}
+
+std::string fullPath(const std::string& name)
+{
+    const std::wstring wide = widePath(name);
+    if (wide.empty())
+        return name;
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(buffer.size()), &buffer[0], nullptr);
+        if (length == 0)
+            return name;
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            break;
+        }
+        buffer.assign(length, L'\0');
+    }
+    const std::string full = narrow(CP_ACP, buffer);
+    return full.empty() ? name : full;
+}
+
+std::string readWholeFile(const std::string& name)
+{
+    HANDLE file = openForReading(name);
+    LARGE_INTEGER size{};
+    std::string text;
+    bool complete = false;
+    if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
+        static_cast<unsigned long long>(size.QuadPart) <= text.max_size()) {
+        text.resize(static_cast<std::size_t>(size.QuadPart));
+        complete = readUpTo(file, &text[0], text.size()) == text.size();
+    }
+    CloseHandle(file);
+    if (!complete)
+        throw DeckError("Stream read error");
+    return text;
+}
+
+std::string readFileStart(const std::string& name, std::size_t maxBytes)
+{
+    HANDLE file = openForReading(name);
+    std::string bytes(maxBytes, '\0');
+    bytes.resize(readUpTo(file, &bytes[0], maxBytes));
+    CloseHandle(file);
+    return bytes;
+}
+
+ReplacementFile::ReplacementFile(const std::string& target) : target_(target), temporary_(target + ".new")
+{
+    // A target that another program holds open could not be replaced at
+    // commit; finding that out now, before anything is written, gives the
+    // sharing violation itself as the cause.
+    HANDLE probe = openExclusive(widePath(target_), DELETE, OPEN_EXISTING);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+    } else {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND)
+            throw DeckError(detail::createError(target_, errorText(error)));
+    }
+
+    HANDLE file = openExclusive(widePath(temporary_), GENERIC_WRITE, CREATE_ALWAYS);
+    if (file == INVALID_HANDLE_VALUE)
+        throw DeckError(detail::createError(target_, errorText(GetLastError())));
+    handle_ = reinterpret_cast<intptr_t>(file);
+}
+
+ReplacementFile::~ReplacementFile() { discard(); }
+
+void ReplacementFile::writeAll(const std::string& bytes)
+{
+    HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    std::size_t done = 0;
+    DWORD error = ERROR_SUCCESS;
+    while (done < bytes.size()) {
+        std::size_t allowed = detail::allowedWriteLength(bytes.size() - done);
+        if (allowed == 0) {
+            error = ERROR_DISK_FULL;
+            break;
+        }
+        const DWORD chunk = allowed > 0x40000000u ? 0x40000000u : static_cast<DWORD>(allowed);
+        DWORD put = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &put, nullptr)) {
+            error = GetLastError();
+            break;
+        }
+        if (put == 0) {
+            error = ERROR_WRITE_FAULT;
+            break;
+        }
+        done += put;
+    }
+    if (error == ERROR_SUCCESS && !FlushFileBuffers(file))
+        error = GetLastError();
+    if (!CloseHandle(file) && error == ERROR_SUCCESS)
+        error = GetLastError();
+    handle_ = -1;
+    if (error != ERROR_SUCCESS) {
+        discard();
+        throw DeckError(detail::writeError(target_, errorText(error)));
+    }
+}
+
+void ReplacementFile::commit()
+{
+    if (!MoveFileExW(widePath(temporary_).c_str(), widePath(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        discard();
+        throw DeckError(detail::createError(target_, errorText(error)));
+    }
+    committed_ = true;
+}
+
+void ReplacementFile::discard() noexcept
+{
+    if (handle_ != -1) {
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+        handle_ = -1;
+    }
+    if (!committed_ && !temporary_.empty()) {
+        DeleteFileW(widePath(temporary_).c_str());
+        temporary_.clear();
+    }
+}
+
+std::string decodeForDisplay(const std::string& bytes)
+{
+    return narrow(CP_UTF8, widen(CP_ACP, bytes));
+}
+
+} // namespace platform
+} // namespace deck
