@@ -204,3 +204,20 @@ TEST_F(CardFileTest, MissingFileNamesItsFullPathAndTheCause)
 }
 
 } // namespace
+
+#ifndef _WIN32
+namespace {
+TEST_F(CardFileTest, AReadThatFallsShortIsAStreamReadError)
+{
+    // A folder opens for reading but yields none of its size.
+    test::makeFolder("names.txt");
+    CardList list;
+    try {
+        readCardList(CardFileName, list);
+        FAIL() << "no error";
+    } catch (const DeckError& e) {
+        EXPECT_STREQ(e.what(), "Stream read error");
+    }
+}
+} // namespace
+#endif
