@@ -21,7 +21,10 @@ namespace {
 
 constexpr unsigned char Quote = '|';
 
-bool isWhiteSpace(unsigned char byte) { return byte >= 1 && byte <= 32; }
+bool isWhiteSpace(unsigned char byte)
+{
+    return byte >= 1 && byte <= 32;
+}
 
 // Scans one code-page character at a time; a lead byte as the very last
 // byte stands alone.
@@ -37,10 +40,7 @@ public:
     bool atEnd() const { return pos_ >= end_; }
     unsigned char byte() const { return static_cast<unsigned char>(text_[pos_]); }
     // The length of the character at the current place.
-    std::size_t charLength() const
-    {
-        return codePage_.isLeadByte(byte()) && pos_ + 1 < end_ ? 2 : 1;
-    }
+    std::size_t charLength() const { return codePage_.isLeadByte(byte()) && pos_ + 1 < end_ ? 2 : 1; }
     // Takes the current character, appending its bytes to out.
     void take(std::string& out)
     {

@@ -8,7 +8,10 @@ namespace {
 std::optional<std::size_t> writeBudget;
 }
 
-void failWritesAfterForTesting(std::optional<std::size_t> bytes) { writeBudget = bytes; }
+void failWritesAfterForTesting(std::optional<std::size_t> bytes)
+{
+    writeBudget = bytes;
+}
 
 namespace detail {
 
@@ -51,7 +54,8 @@ bool isValidUtf8(const std::string& bytes)
                 return false;
             cp = (cp << 6) | (t & 0x3F);
         }
-        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
             return false;
         i += len;
     }

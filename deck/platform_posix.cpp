@@ -19,7 +19,10 @@ namespace platform {
 
 namespace {
 
-std::string errorText(int error) { return std::strerror(error); }
+std::string errorText(int error)
+{
+    return std::strerror(error);
+}
 
 // The character set of the environment's locale, read without changing the
 // program's own locale.
@@ -156,7 +159,10 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target), t
     handle_ = fd;
 }
 
-ReplacementFile::~ReplacementFile() { discard(); }
+ReplacementFile::~ReplacementFile()
+{
+    discard();
+}
 
 void ReplacementFile::writeAll(const std::string& bytes)
 {

@@ -1,0 +1,223 @@
+#include "card_list.h"
+#include "deck_error.h"
+#include "save.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace deck;
+using Entries = std::vector<std::string>;
+
+namespace {
+
+Entries split(const std::string& text, const CodePage& page = CodePage())
+{
+    CardList list;
+    list.append("left over from before");
+    splitCardList(text, list, page);
+    return list.entries();
+}
+
+struct SplitCase {
+    const char* what;
+    std::string text;
+    Entries entries;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class SplitTable : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitTable, GivesTheEntries)
+{
+    EXPECT_EQ(split(GetParam().text), GetParam().entries) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CardList, SplitTable,
+    ::testing::Values(
+        SplitCase{"empty text", "", {}}, SplitCase{"white space only", " \r\n\t\x01\x1f ", {}},
+        SplitCase{"any white space separates, blank lines add nothing",
+                  "Title\r\nFire\n\n\tIce \x01"
+                  "Bolt\r\r\n",
+                  {"Title", "Fire", "Ice", "Bolt"}},
+        SplitCase{"byte 127 and high bytes belong to a plain entry",
+                  "a\x7f"
+                  "b \xe9t\xe9",
+                  {"a\x7f"
+                   "b",
+                   "\xe9t\xe9"}},
+        SplitCase{"quoted name keeps its space, barred card", "|Fire Ball| *Trap", {"Fire Ball", "*Trap"}},
+        SplitCase{"quotes keep white space and line breaks", "| a\r\nb |", {" a\r\nb "}},
+        SplitCase{"empty quotes are an empty entry", "T || ||", {"T", "", ""}},
+        SplitCase{"four quotes are one quote", "||||", {"|"}},
+        SplitCase{"doubled quote inside", "|a||b|", {"a|b"}},
+        SplitCase{"a plain word right after a quoted entry", "|Fire Ball|Trap x", {"Fire Ball", "Trap", "x"}},
+        SplitCase{"a quote inside a plain entry is a byte", "a|b |c|", {"a|b", "c"}},
+        SplitCase{"the text ends at the first zero byte", std::string("A B\0C D", 7), {"A", "B"}},
+        SplitCase{"a zero byte inside quotes ends the entry", std::string("|A\0B|", 5), {"A"}},
+        SplitCase{
+            "an unclosed quote runs to the end, keeping its last byte", "x |Fire Ball", {"x", "Fire Ball"}},
+        SplitCase{"an unclosed quote after a doubled quote", "|a||", {"a|"}},
+        SplitCase{"a lone quote at the end", "a |", {"a", ""}}));
+
+TEST(CardList, SplitsByCharacterOfTheCodePage)
+{
+    const CodePage cp932 = CodePage::fromNumber(932);
+    // 0x81 0x7C is one character: its second byte is no quote.
+    EXPECT_EQ(split("|\x81|| x", cp932), (Entries{"\x81|", "x"}));
+    EXPECT_EQ(split("|\x81|| x"), Entries{"\x81| x"});
+    // A second byte is never white space either.
+    EXPECT_EQ(split("\x82\x20\x83\x40 b", cp932), (Entries{"\x82\x20\x83\x40", "b"}));
+    // A lead byte as the very last byte stays a byte; nothing reads past it.
+    EXPECT_EQ(split("a \x81", cp932), (Entries{"a", "\x81"}));
+    EXPECT_EQ(split("|a\x81", cp932), Entries{"a\x81"});
+    // Nor past the first zero byte.
+    EXPECT_EQ(split(std::string("a\x81\0b", 4), cp932), Entries{"a\x81"});
+    // Outside the lead ranges a byte stands alone.
+    EXPECT_EQ(split("\xa0|| \xfd", cp932), (Entries{"\xa0||", "\xfd"}));
+    for (unsigned number : {936u, 949u, 950u})
+        EXPECT_EQ(split("|\xfe|| x", CodePage::fromNumber(number)), (Entries{"\xfe|", "x"})) << number;
+}
+
+TEST(CardList, FiftyEmptyPairsGiveRowsWithoutCards)
+{
+    std::string text = "Title";
+    for (int k = 0; k < 50; ++k)
+        text += " ||";
+    CardList list;
+    splitCardList(text, list, CodePage());
+    ASSERT_EQ(list.size(), 51);
+    EXPECT_EQ(list.entry(0), "Title");
+    for (int k = 1; k <= 50; ++k)
+        EXPECT_FALSE(list.hasCard(k));
+}
+
+TEST(CardList, EntryByNumberAndNameTests)
+{
+    CardList list(Entries{"T", "Alpha", "", "*Beta", "a*"});
+    EXPECT_TRUE(list.hasCard(1));
+    EXPECT_FALSE(list.hasCard(2));
+    EXPECT_FALSE(list.isBarred(1));
+    EXPECT_FALSE(list.isBarred(2));
+    EXPECT_TRUE(list.isBarred(3));
+    EXPECT_FALSE(list.isBarred(4));
+    try {
+        list.entry(5);
+        FAIL() << "no error";
+    } catch (const DeckError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (5)");
+    }
+    EXPECT_THROW(list.hasCard(-1), DeckError);
+}
+
+// Writes entries so that they split back the same: a "|" is doubled unless
+// it is the second byte of a character.
+std::string quoted(const Entries& entries, const CodePage& page)
+{
+    std::string text;
+    for (const std::string& entry : entries) {
+        text += "|";
+        for (std::size_t i = 0; i < entry.size(); ++i) {
+            auto byte = static_cast<unsigned char>(entry[i]);
+            if (page.isLeadByte(byte) && i + 1 < entry.size()) {
+                text += entry.substr(i, 2);
+                ++i;
+                continue;
+            }
+            text += entry[i];
+            if (byte == '|')
+                text += '|';
+        }
+        text += "| ";
+    }
+    return text;
+}
+
+TEST(CardList, QuotedEntriesSplitBackTheSame)
+{
+    std::mt19937 random(20261216);
+    const std::string alphabet = "|| \r\n\tab*\x7f\x81\x9f\xe0\xfc\x40\x7c\xff";
+    for (const CodePage& page : {CodePage(), CodePage::fromNumber(932)}) {
+        for (int round = 0; round < 2000; ++round) {
+            Entries entries(random() % 6);
+            for (std::string& entry : entries) {
+                std::size_t length = random() % 8;
+                for (std::size_t i = 0; i < length; ++i)
+                    entry += alphabet[random() % alphabet.size()];
+                // A lead byte cannot end an entry: it would take the closing quote.
+                if (!entry.empty() && page.isLeadByte(static_cast<unsigned char>(entry.back())))
+                    entry += 'x';
+            }
+            CardList list;
+            splitCardList(quoted(entries, page), list, page);
+            EXPECT_EQ(list.entries(), entries) << "code page " << page.number() << " round " << round;
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(CardList, RandomBytesNeverBreakTheSplitter)
+{
+    std::mt19937 random(7);
+    for (const CodePage& page : {CodePage(), CodePage::fromNumber(932), CodePage::fromNumber(936)}) {
+        for (int round = 0; round < 3000; ++round) {
+            std::string text(random() % 40, '\0');
+            for (char& c : text)
+                c = static_cast<char>(random() % 4 == 0 ? '|' : random() % 256);
+            CardList list;
+            splitCardList(text, list, page);
+            std::size_t bytes = 0;
+            for (const std::string& entry : list.entries())
+                bytes += entry.size();
+            EXPECT_LE(bytes, text.size());
+        }
+    }
+}
+
+class CardFileTest : public test::InTempFolder {};
+
+TEST_F(CardFileTest, ReadsAndSplitsTheFile)
+{
+    test::writeFile("names.txt", "Hero |Fire Ball| *Trap");
+    CardList list;
+    readCardList(CardFileName, list);
+    EXPECT_EQ(list.entries(), (Entries{"Hero", "Fire Ball", "*Trap"}));
+}
+
+TEST_F(CardFileTest, MissingFileNamesItsFullPathAndTheCause)
+{
+    CardList list;
+    try {
+        readCardList(CardFileName, list);
+        FAIL() << "no error";
+    } catch (const DeckError& e) {
+        EXPECT_EQ(e.what(),
+                  "Cannot open file \"" + test::pathInFolder("names.txt") + "\". " + test::NoSuchFileText);
+    }
+}
+
+} // namespace
+
+#ifndef _WIN32
+namespace {
+TEST_F(CardFileTest, AReadThatFallsShortIsAStreamReadError)
+{
+    // A folder opens for reading but yields none of its size.
+    test::makeFolder("names.txt");
+    CardList list;
+    try {
+        readCardList(CardFileName, list);
+        FAIL() << "no error";
+    } catch (const DeckError& e) {
+        EXPECT_STREQ(e.what(), "Stream read error");
+    }
+}
+} // namespace
+#endif

@@ -1,0 +1,274 @@
+#include "deck_error.h"
+#include "rules.h"
+#include "save.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+using namespace deck;
+
+namespace {
+
+constexpr int D = 4; // the deck the cases work on
+
+using Counts = std::map<int, std::int32_t>; // row -> count; rows not named hold 0
+
+DeckTable withDeck(const Counts& counts)
+{
+    DeckTable table;
+    for (const auto& [row, count] : counts)
+        table.setCount(row, D, count);
+    table.setCount(1, D + 1, 7); // a neighbour deck that must never change
+    return table;
+}
+
+// Cards in rows 1 to 40; rows 41 to 50 have none.
+CardList cardsWithEmptyTail()
+{
+    std::vector<std::string> entries{"Title"};
+    for (int k = 1; k <= 50; ++k)
+        entries.push_back(k <= 40 ? "Card" + std::to_string(k) : "");
+    return CardList(entries);
+}
+
+enum class Press { Plus, Minus, Empty };
+
+struct RuleCase {
+    const char* what;
+    Counts before;
+    std::vector<std::pair<Press, int>> presses; // the last one's report is checked
+    Counts after;
+    CellList reported;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RuleTable : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleTable, ChangesTheDeckAndReportsTheCells)
+{
+    const RuleCase& c = GetParam();
+    const CardList cards = cardsWithEmptyTail();
+    DeckTable table = withDeck(c.before);
+    CellList reported;
+    for (auto [press, row] : c.presses) {
+        switch (press) {
+        case Press::Plus:
+            reported = addCopy(table, row, D);
+            break;
+        case Press::Minus:
+            reported = removeCopy(table, row, D);
+            break;
+        case Press::Empty:
+            reported = emptyDeck(cards, table, D);
+            break;
+        }
+    }
+    EXPECT_EQ(table, withDeck(c.after)) << c.what;
+    EXPECT_EQ(reported, c.reported) << c.what;
+}
+
+CellList rowsOneTo(int last)
+{
+    CellList cells;
+    for (int k = 1; k <= last; ++k)
+        cells.push_back({k, D});
+    return cells;
+}
+
+CellList allRowsBut(int skipped)
+{
+    CellList cells;
+    for (int k = 1; k <= 50; ++k)
+        if (k != skipped)
+            cells.push_back({k, D});
+    cells.push_back({1, D});
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RuleTable,
+    ::testing::Values(
+        RuleCase{"first copy into an empty deck", {}, {{Press::Plus, 3}}, {{3, 1}}, {{3, D}}},
+        RuleCase{"second copy refused: 1 is not below half of 1",
+                 {},
+                 {{Press::Plus, 3}, {Press::Plus, 3}},
+                 {{3, 1}},
+                 {{3, D}}},
+        RuleCase{"after two other cards the second copy is taken",
+                 {{3, 1}, {5, 1}, {6, 1}},
+                 {{Press::Plus, 3}},
+                 {{3, 2}, {5, 1}, {6, 1}},
+                 {{3, D}}},
+        RuleCase{"2-2-1: 2 is below 2.5",
+                 {{1, 2}, {2, 2}, {3, 1}},
+                 {{Press::Plus, 1}},
+                 {{1, 3}, {2, 2}, {3, 1}},
+                 {{1, D}}},
+        RuleCase{"2-2-1: then 3 is not below 3",
+                 {{1, 2}, {2, 2}, {3, 1}},
+                 {{Press::Plus, 1}, {Press::Plus, 1}},
+                 {{1, 3}, {2, 2}, {3, 1}},
+                 {{1, D}}},
+        RuleCase{"a lone copy is cleared by minus on another card",
+                 {{7, 1}},
+                 {{Press::Minus, 2}},
+                 {},
+                 {{7, D}, {2, D}}},
+        RuleCase{"1-1: minus on the first clears the second",
+                 {{1, 1}, {2, 1}},
+                 {{Press::Minus, 1}},
+                 {},
+                 {{2, D}, {1, D}}},
+        RuleCase{"2-1-1: minus on the third cuts the first to 1",
+                 {{1, 2}, {2, 1}, {3, 1}},
+                 {{Press::Minus, 3}},
+                 {{1, 1}, {2, 1}},
+                 {{1, D}, {3, D}}},
+        RuleCase{"2-2-1: minus on the third cuts nothing",
+                 {{1, 2}, {2, 2}, {3, 1}},
+                 {{Press::Minus, 3}},
+                 {{1, 2}, {2, 2}},
+                 {{3, D}}},
+        RuleCase{"minus does not lower a negative count",
+                 {{1, -1}, {2, 1}},
+                 {{Press::Minus, 1}},
+                 {{1, -1}, {2, 0}},
+                 {{2, D}, {1, D}}},
+        RuleCase{"a negative count lowers the total plus sees",
+                 {{1, -3}, {2, 1}},
+                 {{Press::Plus, 2}},
+                 {{1, -3}, {2, 1}},
+                 {{2, D}}},
+        RuleCase{"total -4: every other count becomes -2",
+                 {{5, -4}},
+                 {{Press::Minus, 1}},
+                 {{1, -2},  {2, -2},  {3, -2},  {4, -2},  {5, -4},  {6, -2},  {7, -2},  {8, -2},  {9, -2},
+                  {10, -2}, {11, -2}, {12, -2}, {13, -2}, {14, -2}, {15, -2}, {16, -2}, {17, -2}, {18, -2},
+                  {19, -2}, {20, -2}, {21, -2}, {22, -2}, {23, -2}, {24, -2}, {25, -2}, {26, -2}, {27, -2},
+                  {28, -2}, {29, -2}, {30, -2}, {31, -2}, {32, -2}, {33, -2}, {34, -2}, {35, -2}, {36, -2},
+                  {37, -2}, {38, -2}, {39, -2}, {40, -2}, {41, -2}, {42, -2}, {43, -2}, {44, -2}, {45, -2},
+                  {46, -2}, {47, -2}, {48, -2}, {49, -2}, {50, -2}},
+                 allRowsBut(5)},
+        RuleCase{"Empty keeps rows without a card, which still weigh in the total",
+                 {{1, 3}, {40, 2}, {41, 1}, {50, 1}},
+                 {{Press::Empty, 0}, {Press::Plus, 1}, {Press::Plus, 1}},
+                 {{1, 2}, {41, 1}, {50, 1}},
+                 {{1, D}}},
+        RuleCase{"Empty reports every row with a card", {{2, 5}}, {{Press::Empty, 0}}, {}, rowsOneTo(40)}));
+
+TEST(Rules, PlusOnTheLargestCountDoesNotOverflow)
+{
+    DeckTable table;
+    table.setCount(1, 2, std::numeric_limits<std::int32_t>::max());
+    table.setCount(2, 2, std::numeric_limits<std::int32_t>::max());
+    table.setCount(3, 2, 5);
+    // The total wraps to a small number; 2 x count is taken in 64 bits.
+    addCopy(table, 1, 2);
+    EXPECT_EQ(table.count(1, 2), std::numeric_limits<std::int32_t>::max());
+    removeCopy(table, 3, 2);
+    EXPECT_EQ(table.count(3, 2), 1);
+}
+
+CardList aiCards(int size)
+{
+    // Rows 2 and 30 have no card.
+    std::vector<std::string> entries{"Title"};
+    for (int k = 1; k < size; ++k)
+        entries.push_back(k == 2 || k == 30 ? "" : "C" + std::to_string(k));
+    return CardList(entries);
+}
+
+TEST(FillAiDeck, DrawsInRowOrderAndMapsTheDraws)
+{
+    DeckTable table;
+    for (int k = 1; k <= 50; ++k)
+        table.setCount(k, AiDeck, 9);
+    table.setCount(1, 1, 5);
+
+    // Rows 1, 3 to 24: first draws 0 to 9 in turn, then 5 and 9 again; a
+    // first draw below 5 takes a second draw.
+    std::vector<int> script;
+    std::array<std::int32_t, 25> expected{};
+    const int firstDraws[] = {0, 4, 5, 9, 1, 2, 3, 6, 7, 8, 0, 4, 1, 2, 3, 5, 9, 0, 0, 0, 0, 0, 5};
+    const int secondDraws[] = {0, 3, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
+    int second = 0, rowIndex = 0;
+    for (int k = 1; k <= 24; ++k) {
+        if (k == 2)
+            continue;
+        int first = firstDraws[rowIndex++];
+        script.push_back(first);
+        if (first < 5) {
+            script.push_back(secondDraws[second]);
+            expected[k] = secondDraws[second++] + 1;
+        }
+    }
+    ScriptedRandom random(script);
+    EXPECT_TRUE(fillAiDeck(aiCards(51), table, random).empty());
+    EXPECT_EQ(random.used(), script.size());
+    // The bounds alternate as the draws asked: 10, then 4 after a draw below 5.
+    std::vector<int> bounds;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        bounds.push_back(10);
+        if (script[i] < 5) {
+            bounds.push_back(4);
+            ++i;
+        }
+    }
+    EXPECT_EQ(random.bounds(), bounds);
+
+    EXPECT_EQ(table.count(1, AiDeck), 1);
+    EXPECT_EQ(table.count(2, AiDeck), 9); // no card
+    EXPECT_EQ(table.count(4, AiDeck), 0);
+    for (int k = 1; k <= 24; ++k) {
+        if (k != 2) {
+            EXPECT_EQ(table.count(k, AiDeck), expected[k]) << k;
+        }
+    }
+    for (int k = 25; k <= 50; ++k)
+        EXPECT_EQ(table.count(k, AiDeck), 9) << k;
+    EXPECT_EQ(table.count(1, 1), 5);
+}
+
+TEST(FillAiDeck, ShortListFailsAfterTheRowsBeforeIt)
+{
+    DeckTable table;
+    ScriptedRandom random({0, 2, 9, 4, 0});
+    // Entries 0 to 3: rows 1 and 3 get counts, row 4 is missing.
+    try {
+        fillAiDeck(aiCards(4), table, random);
+        FAIL() << "no error";
+    } catch (const DeckError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (4)");
+    }
+    EXPECT_EQ(table.count(1, AiDeck), 3);
+    EXPECT_EQ(table.count(3, AiDeck), 0);
+    EXPECT_EQ(random.used(), 3u);
+}
+
+TEST(FillAiDeck, SharesOfASeededRun)
+{
+    std::vector<std::string> entries(51, "C");
+    const CardList cards(entries);
+    ClockSeededRandom random(12345);
+    DeckTable table;
+    std::array<int, 5> seen{};
+    const int runs = 4000;
+    for (int run = 0; run < runs; ++run) {
+        fillAiDeck(cards, table, random);
+        for (int k = 1; k <= AiRandomRowCount; ++k)
+            ++seen[table.count(k, AiDeck)];
+    }
+    const double draws = runs * AiRandomRowCount;
+    EXPECT_NEAR(seen[0] / draws, 0.5, 0.01);
+    for (int v = 1; v <= 4; ++v)
+        EXPECT_NEAR(seen[v] / draws, 0.125, 0.006) << v;
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+#include "card_list.h"
+#include "deck_error.h"
+#include "platform.h"
+#include "rules.h"
+#include "save.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace deck;
+using test::le32;
+using test::stateBlock;
+using test::StateHead;
+using test::StateTail;
+
+namespace {
+
+const std::string DefaultTrigger = "Trigger1=(time=0)";
+
+CardList cardsOf(std::vector<std::string> rows)
+{
+    rows.resize(50);
+    rows.insert(rows.begin(), "Title");
+    return CardList(rows);
+}
+
+// The 50 blocks of one deck; counts and names of the rows given, the rest 0
+// and without a card.
+std::string deckBlocks(const std::string& trigger, const std::vector<std::string>& counts,
+                       const std::vector<std::string>& names)
+{
+    std::string text;
+    for (int k = 1; k <= 50; ++k) {
+        std::size_t i = static_cast<std::size_t>(k - 1);
+        text += stateBlock(trigger, k, i < counts.size() ? counts[i] : "0", i < names.size() ? names[i] : "");
+    }
+    return text;
+}
+
+std::size_t lineCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+}
+
+// Alpha, *Beta and 48 rows without a card; only palette 1 holds cards.
+struct WorkedExample {
+    CardList cards = cardsOf({"Alpha", "*Beta"});
+    DeckTable table;
+    WorkedExample()
+    {
+        table.setCount(1, 2, 3);
+        table.setCount(2, 2, 2);
+    }
+};
+
+const std::string WorkedExampleState =
+    StateHead + deckBlocks(DefaultTrigger, {"1"}, {"Alpha", "*Beta"}) + StateTail;
+
+TEST(Save, WorkedExampleValidatesAndWritesTheDefaultDeck)
+{
+    WorkedExample example;
+    validateDecks(example.cards, example.table);
+    DeckTable expected;
+    expected.setCount(1, 1, 1);
+    EXPECT_EQ(example.table, expected);
+
+    const std::string text = buildStateText(example.cards, example.table);
+    EXPECT_EQ(text, WorkedExampleState);
+    EXPECT_EQ(text.size(), 3202u);
+    EXPECT_EQ(lineCount(text), 258u);
+    EXPECT_EQ(text.substr(text.size() - 12), "\nValue=7901\r");
+}
+
+TEST(Save, NoUsableCardGivesHeadAndTailOnly)
+{
+    std::vector<std::string> rows(50, "");
+    for (int k = 0; k < 50; k += 3)
+        rows[static_cast<std::size_t>(k)] = "*Barred";
+    const CardList cards = cardsOf(rows);
+    DeckTable table;
+    for (int k = 1; k <= 50; ++k)
+        for (int d = 1; d <= 14; ++d)
+            table.setCount(k, d, 2);
+    validateDecks(cards, table);
+    EXPECT_EQ(table, DeckTable());
+    const std::string text = buildStateText(cards, table);
+    EXPECT_EQ(text, "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n"
+                    "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r");
+    EXPECT_EQ(text.size(), 101u);
+    EXPECT_EQ(lineCount(text), 8u);
+}
+
+TEST(Save, ValidationKeepsDecksOfFiveKindsAsTheyAre)
+{
+    const CardList cards = cardsOf({"A", "B", "C", "D", "E", "F"});
+    DeckTable table;
+    // Default: breaks the half rule and holds a negative count; five kinds.
+    const std::int32_t defaultDeck[] = {9, 1, 1, 1, 1, -2};
+    for (int k = 1; k <= 6; ++k) {
+        table.setCount(k, 1, defaultDeck[k - 1]);
+        table.setCount(k, 3, k <= 5 ? 1 : 0);  // palette 2: five of one copy
+        table.setCount(k, 14, k <= 4 ? 2 : 0); // AI: eight cards of four kinds
+        table.setCount(k, 5, k <= 4 ? 1 : 0);  // palette 4: four cards
+    }
+    table.setCount(9, 3, 4); // a row without a card
+    DeckTable expected = table;
+    for (int k = 1; k <= 6; ++k) {
+        expected.setCount(k, 14, 0);
+        expected.setCount(k, 5, 0);
+    }
+    expected.setCount(9, 3, 0);
+    validateDecks(cards, table);
+    EXPECT_EQ(table, expected);
+
+    const std::vector<std::string> names{"A", "B", "C", "D", "E", "F"};
+    EXPECT_EQ(buildStateText(cards, table),
+              StateHead + deckBlocks(DefaultTrigger, {"9", "1", "1", "1", "1", "-2"}, names) +
+                  deckBlocks("Trigger1=(time=0) && (root,palno=2)", {"1", "1", "1", "1", "1"}, names) +
+                  StateTail);
+}
+
+TEST(Save, EveryDeckInItsOrderWithItsTrigger)
+{
+    const CardList cards = cardsOf({"A", "B", "C", "D", "E"});
+    DeckTable table;
+    for (int d = 1; d <= 14; ++d)
+        for (int k = 1; k <= 5; ++k)
+            table.setCount(k, d, d);
+    validateDecks(cards, table);
+    const std::vector<std::string> names{"A", "B", "C", "D", "E"};
+    std::string expected = StateHead;
+    for (int d = 1; d <= 14; ++d) {
+        const std::string n = std::to_string(d);
+        std::string trigger = d == 1    ? DefaultTrigger
+                              : d == 14 ? "Trigger1=(time=0) && (root,AILevel>0)"
+                                        : "Trigger1=(time=0) && (root,palno=" + std::to_string(d - 1) + ")";
+        expected += deckBlocks(trigger, {n, n, n, n, n}, names);
+    }
+    expected += StateTail;
+    const std::string text = buildStateText(cards, table);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(lineCount(text), 8u + 250u * 14u);
+}
+
+TEST(Save, LineBreaksInANameBecomeSpacesInTheStateFileOnly)
+{
+    CardList cards;
+    splitCardList("T |Fire\r\nBall| |a\nb| C D E F", cards, CodePage());
+    std::vector<std::string> rows(cards.entries().begin() + 1, cards.entries().end());
+    rows.resize(50);
+    rows.insert(rows.begin(), "T");
+    cards = CardList(rows);
+    ASSERT_EQ(cards.entry(1), "Fire\r\nBall");
+    DeckTable table;
+    validateDecks(cards, table);
+    EXPECT_EQ(buildStateText(cards, table), StateHead +
+                                                deckBlocks(DefaultTrigger, {"1", "1", "1", "1", "1", "1"},
+                                                           {"Fire  Ball", "a b", "C", "D", "E", "F"}) +
+                                                StateTail);
+    EXPECT_EQ(cards.entry(1), "Fire\r\nBall");
+}
+
+TEST(Save, ShortCardListFailsAfterTheRowsBeforeIt)
+{
+    // Title and rows 1 to 3: validation stops at row 4 of the Default deck.
+    const CardList cards(std::vector<std::string>{"T", "A", "*B", ""});
+    DeckTable table;
+    table.setCount(2, 1, 5);
+    table.setCount(3, 1, 5);
+    table.setCount(5, 1, 5);
+    try {
+        validateDecks(cards, table);
+        FAIL() << "no error";
+    } catch (const DeckError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (4)");
+    }
+    EXPECT_EQ(table.count(2, 1), 0);
+    EXPECT_EQ(table.count(3, 1), 0);
+    EXPECT_EQ(table.count(5, 1), 5);
+}
+
+class SaveFiles : public test::InTempFolder {
+protected:
+    void TearDown() override
+    {
+        platform::failWritesAfterForTesting(std::nullopt);
+        test::InTempFolder::TearDown();
+    }
+
+    void writeOldFiles()
+    {
+        test::writeFile("deck.dat", OldDeck);
+        test::writeFile("cfg.txt", OldState);
+    }
+    void expectOldFilesAndNoTemporaries()
+    {
+        EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
+        EXPECT_EQ(test::readFile("cfg.txt"), OldState);
+        EXPECT_FALSE(test::fileExists("deck.dat.new"));
+        EXPECT_FALSE(test::fileExists("cfg.txt.new"));
+    }
+    std::string saveError(const CardList& cards, DeckTable& table)
+    {
+        try {
+            saveDecks(cards, table);
+        } catch (const DeckError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    const std::string OldDeck = std::string(2800, '\x05');
+    const std::string OldState = "old state\r";
+};
+
+std::string workedExampleDeckFile()
+{
+    return le32(1) + std::string(2796, '\0');
+}
+
+TEST_F(SaveFiles, FromTheFilesToTheFilesAsStartUpReadsThem)
+{
+    test::writeFile("names.txt", test::cardFile("Title", {"Alpha", "*Beta"}));
+    std::string deckFile(2800, '\0');
+    deckFile.replace(4, 4, le32(3));  // Alpha in palette 1
+    deckFile.replace(60, 4, le32(2)); // *Beta in palette 1
+    test::writeFile("deck.dat", deckFile);
+    test::writeFile("cfg.txt", "an old state file that is longer than nothing");
+
+    CardList cards;
+    readCardList(CardFileName, cards);
+    ASSERT_EQ(cards.size(), 51);
+    DeckTable table;
+    loadDeckTable(DeckFileName, table);
+    saveDecks(cards, table);
+
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+    EXPECT_FALSE(test::fileExists("deck.dat.new"));
+    EXPECT_FALSE(test::fileExists("cfg.txt.new"));
+}
+
+TEST_F(SaveFiles, RulesAppliedToALoadedTableAreSaved)
+{
+    test::writeFile("names.txt", test::cardFile("T", {"A", "B", "C", "D", "E", "F"}));
+    std::string deckFile(2800, '\0');
+    for (int k = 1; k <= 5; ++k)
+        deckFile.replace(static_cast<std::size_t>((k - 1) * 14 + 13) * 4, 4,
+                         le32(1)); // AI deck: one each of A to E
+    test::writeFile("deck.dat", deckFile);
+
+    CardList cards;
+    readCardList(CardFileName, cards);
+    ASSERT_EQ(cards.size(), 51);
+    DeckTable table;
+    loadDeckTable(DeckFileName, table);
+    addCopy(table, 1, AiDeck);    // 2 of A: 2 is below half of 6
+    addCopy(table, 6, AiDeck);    // first copy of F
+    removeCopy(table, 2, AiDeck); // B gone; total 6, nothing above 3
+    emptyDeck(cards, table, 1);
+    saveDecks(cards, table);
+
+    std::string expectedDeck(2800, '\0');
+    const std::int32_t ai[] = {2, 0, 1, 1, 1, 1};
+    for (int k = 1; k <= 6; ++k) {
+        expectedDeck.replace(static_cast<std::size_t>((k - 1) * 14) * 4, 4, le32(1)); // Default reset
+        expectedDeck.replace(static_cast<std::size_t>((k - 1) * 14 + 13) * 4, 4,
+                             le32(static_cast<std::uint32_t>(ai[k - 1])));
+    }
+    EXPECT_EQ(test::readFile("deck.dat"), expectedDeck);
+    const std::vector<std::string> names{"A", "B", "C", "D", "E", "F"};
+    EXPECT_EQ(test::readFile("cfg.txt"),
+              StateHead + deckBlocks(DefaultTrigger, {"1", "1", "1", "1", "1", "1"}, names) +
+                  deckBlocks("Trigger1=(time=0) && (root,AILevel>0)", {"2", "0", "1", "1", "1", "1"}, names) +
+                  StateTail);
+}
+
+TEST_F(SaveFiles, WithoutADeckFileSaveWritesFreshFiles)
+{
+    const CardList cards = cardsOf({"Alpha", "*Beta"});
+    DeckTable table;
+    saveDecks(cards, table);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+}
+
+TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFiles)
+{
+    writeOldFiles();
+    // Fail inside deck.dat, at its very end, and inside cfg.txt.
+    struct Case {
+        std::size_t bytes;
+        const char* file;
+    } cases[] = {
+        {0, "deck.dat"}, {100, "deck.dat"}, {2799, "deck.dat"}, {2800, "cfg.txt"}, {2800 + 3201, "cfg.txt"}};
+    for (const Case& c : cases) {
+        WorkedExample example;
+        platform::failWritesAfterForTesting(c.bytes);
+        EXPECT_EQ(saveError(example.cards, example.table),
+                  "Cannot write file \"" + test::pathInFolder(c.file) + "\". " + test::NoSpaceText)
+            << c.bytes;
+        expectOldFilesAndNoTemporaries();
+    }
+    platform::failWritesAfterForTesting(2800 + 3202);
+    WorkedExample example;
+    saveDecks(example.cards, example.table);
+    EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+}
+
+TEST_F(SaveFiles, AFailureBeforeTheReplacementLeavesBothOldFiles)
+{
+    writeOldFiles();
+    // The state file's temporary cannot be made: deck.dat is written but not yet in place.
+    test::makeFolder("cfg.txt.new");
+    WorkedExample example;
+    EXPECT_EQ(saveError(example.cards, example.table)
+                  .rfind("Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". ", 0),
+              0u);
+    EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
+    EXPECT_EQ(test::readFile("cfg.txt"), OldState);
+    EXPECT_FALSE(test::fileExists("deck.dat.new"));
+}
+
+TEST_F(SaveFiles, AShortCardListWritesNothing)
+{
+    writeOldFiles();
+    const CardList cards(std::vector<std::string>{"T", "A"});
+    DeckTable table;
+    EXPECT_EQ(saveError(cards, table), "List index out of bounds (2)");
+    expectOldFilesAndNoTemporaries();
+}
+
+#ifndef _WIN32
+TEST_F(SaveFiles, AStateFileThatCannotBeReplacedIsReported)
+{
+    // A folder named cfg.txt: deck.dat is already in place when it fails.
+    test::makeFolder("cfg.txt");
+    WorkedExample example;
+    EXPECT_EQ(saveError(example.cards, example.table),
+              "Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". Is a directory");
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_FALSE(test::fileExists("cfg.txt.new"));
+}
+#endif
+
+} // namespace
