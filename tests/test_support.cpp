@@ -6,6 +6,16 @@
 #include <random>
 #include <sstream>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace deck::test {
@@ -51,8 +61,24 @@ std::string pathInFolder(const std::string& name)
 }
 
 #ifdef _WIN32
-const char* const NoSuchFileText = "The system cannot find the file specified.";
-const char* const NoSpaceText = "There is not enough space on the disk.";
+// The wording is the system's own and differs between Windows versions,
+// languages and Wine, so it comes from the system for the error code meant.
+namespace {
+std::string systemText(unsigned long error)
+{
+    char buffer[512] = {};
+    unsigned long length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                          0, buffer, sizeof buffer, nullptr);
+    std::string text(buffer, length);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+const std::string noSuchFile = systemText(ERROR_FILE_NOT_FOUND);
+const std::string noSpace = systemText(ERROR_DISK_FULL);
+} // namespace
+const char* const NoSuchFileText = noSuchFile.c_str();
+const char* const NoSpaceText = noSpace.c_str();
 #else
 const char* const NoSuchFileText = "No such file or directory";
 const char* const NoSpaceText = "No space left on device";
