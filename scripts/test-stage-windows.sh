@@ -18,13 +18,21 @@ trap 'fail "command failed at line $LINENO (see the output above)"' ERR
 # locales gives localedef the Japanese locale source for the 932 run.
 scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales
 
-wine=""
-for candidate in wine wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine; do
-  if command -v "$candidate" >/dev/null 2>&1; then
-    wine=$(command -v "$candidate")
-    break
-  fi
-done
+# Debian's wine64 has the loader in /usr/lib/wine, wine the launchers in
+# /usr/bin; take whichever is there.
+find_tool() {
+  local candidate
+  for candidate in "$@"; do
+    if command -v "$candidate" >/dev/null 2>&1; then
+      command -v "$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+wine=$(find_tool wine wine-stable wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine) || wine=""
+wineserver=$(find_tool wineserver wineserver-stable /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver) \
+  || wineserver=""
 [ -n "$wine" ] || fail "no wine or wine64 program found"
 [ -d /usr/src/googletest ] || fail "/usr/src/googletest is missing"
 
@@ -59,8 +67,7 @@ cmake -S . -B "$build" \
 cmake --build "$build" -j"$jobs"
 
 echo "-- Wine prefix (build-windows/wineprefix/)"
-timeout 300 "$(dirname "$wine")/wineboot" -i </dev/null >/dev/null 2>&1 \
-  || timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1 \
+timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1 \
   || fail "could not set up the Wine prefix $WINEPREFIX"
 
 # The 932 run needs a Japanese locale for Wine to take its code page from;
@@ -76,5 +83,6 @@ echo "-- tests under Wine"
 (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 </dev/null) \
   || fail "tests failed under Wine"
 
-timeout 60 "$(dirname "$wine")/wineserver" -k >/dev/null 2>&1 || true
+# The prefix's server would linger a few seconds; end it now.
+[ -z "$wineserver" ] || timeout 60 "$wineserver" -k >/dev/null 2>&1 || true
 echo "-- Windows stage passed in $(( $(date +%s) - started )) s"
