@@ -80,6 +80,8 @@ if [ ! -d "$locales/ja_JP.UTF-8" ]; then
 fi
 
 echo "-- tests under Wine"
+(cd "$build" && ctest -N -R '^deck_tests_cp932$' | grep -q "Total Tests: 1") \
+  || fail "the run under code page 932 (deck_tests_cp932) is not among the tests"
 (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 </dev/null) \
   || fail "tests failed under Wine"
 
