@@ -153,6 +153,11 @@ std::string readFileStart(const std::string& name, std::size_t maxBytes)
 
 ReplacementFile::ReplacementFile(const std::string& target) : target_(target), temporary_(target + ".new")
 {
+    // A folder in the target's place could only fail at commit, after the
+    // other file was replaced; finding it now keeps both old files.
+    struct stat info {};
+    if (::stat(target_.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw DeckError(detail::createError(target_, errorText(EISDIR)));
     int fd = openFile(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0)
         throw DeckError(detail::createError(target_, errorText(errno)));

@@ -333,14 +333,15 @@ TEST_F(SaveFiles, AShortCardListWritesNothing)
 }
 
 #ifndef _WIN32
-TEST_F(SaveFiles, AStateFileThatCannotBeReplacedIsReported)
+TEST_F(SaveFiles, AFolderInTheStateFilesPlaceLeavesTheOldDeckFile)
 {
-    // A folder named cfg.txt: deck.dat is already in place when it fails.
+    test::writeFile("deck.dat", OldDeck);
     test::makeFolder("cfg.txt");
     WorkedExample example;
     EXPECT_EQ(saveError(example.cards, example.table),
               "Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". Is a directory");
-    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
+    EXPECT_FALSE(test::fileExists("deck.dat.new"));
     EXPECT_FALSE(test::fileExists("cfg.txt.new"));
 }
 #endif
