@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QtMath>
 
 #include <algorithm>
@@ -78,6 +79,60 @@ void NameLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, palette(),
                           isEnabled(), name_, foregroundRole());
+}
+
+namespace {
+
+// What decides how a button at rest looks.
+struct RestingLook {
+    QString caption;
+    int state;
+    qint64 palette;
+    QSize size;
+    qreal ratio;
+    bool operator==(const RestingLook& o) const
+    {
+        return caption == o.caption && state == o.state && palette == o.palette && size == o.size &&
+               ratio == o.ratio;
+    }
+};
+
+size_t qHash(const RestingLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.caption, look.state, look.palette, look.size.width(), look.size.height());
+}
+
+} // namespace
+
+// The grid holds some 1,400 of these, and at rest all of one caption look
+// alike: that look is drawn once by the style and then copied, which spares
+// laying out the caption on every paint. Pressed, checked, focused or under
+// the mouse a button draws itself as usual.
+void ZButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    constexpr auto Busy =
+        QStyle::State_Sunken | QStyle::State_On | QStyle::State_HasFocus | QStyle::State_MouseOver;
+    if (option.state & Busy) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const RestingLook key{option.text, int(option.state), palette().cacheKey(), size(), ratio};
+    static QHash<RestingLook, QPixmap> looks;
+    auto found = looks.constFind(key);
+    if (found == looks.constEnd()) {
+        QPixmap look(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        painter.setFont(font());
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        painter.end();
+        found = looks.insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, *found);
 }
 
 // Labels take the size of their text. Measuring text is most of the cost of

@@ -21,6 +21,9 @@ public:
     ZButton(int row, int column, QWidget* parent) : QPushButton(parent), row(row), column(column) {}
     const int row;
     const int column;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // An "Empty" button over the column of its deck.

@@ -324,6 +324,27 @@ private slots:
         QCOMPARE(shown.copy(0, 0, 80, shown.height()), literal.copy(0, 0, 80, shown.height()));
     }
 
+    void gridButtonsLookLikePlainButtons()
+    {
+        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
+        writeBytes("deck.dat", gridDecks());
+        auto form = openWindow();
+
+        // At rest, and again pressed, a grid button shows what a plain push
+        // button with the same caption on the same row shows.
+        for (ZButton* button :
+             {form->plusButtons[1][1], form->minusButtons[4][7], form->plusButtons[50][14]}) {
+            QPushButton plain(button->text(), form->content());
+            plain.setGeometry(button->geometry());
+            plain.stackUnder(button);
+            QCOMPARE(button->grab().toImage(), plain.grab().toImage());
+            button->setDown(true);
+            plain.setDown(true);
+            QCOMPARE(button->grab().toImage(), plain.grab().toImage());
+            button->setDown(false);
+        }
+    }
+
     void contentScrollsAndFitsTheControls()
     {
         writeBytes("names.txt", cardFile("Grid Test", gridNames()));
