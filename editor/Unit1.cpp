@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
@@ -102,6 +103,21 @@ size_t qHash(const RestingLook& look, size_t seed = 0)
     return qHashMulti(seed, look.caption, look.state, look.palette, look.size.width(), look.size.height());
 }
 
+// The drawn looks, kept by the application so that they go before it does.
+class RestingLooks : public QObject {
+public:
+    using QObject::QObject;
+    QHash<RestingLook, QPixmap> looks;
+
+    static QHash<RestingLook, QPixmap>& instance()
+    {
+        static QPointer<RestingLooks> cache;
+        if (!cache)
+            cache = new RestingLooks(QCoreApplication::instance());
+        return cache->looks;
+    }
+};
+
 } // namespace
 
 // The grid holds some 1,400 of these, and at rest all of one caption look
@@ -120,7 +136,7 @@ void ZButton::paintEvent(QPaintEvent* event)
     }
     const qreal ratio = devicePixelRatioF();
     const RestingLook key{option.text, int(option.state), palette().cacheKey(), size(), ratio};
-    static QHash<RestingLook, QPixmap> looks;
+    QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
     auto found = looks.constFind(key);
     if (found == looks.constEnd()) {
         QPixmap look(size() * ratio);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -130,6 +131,7 @@ private:
     QString startFolder;
     QStringList reports;
     QStringList reportTitles;
+    QList<bool> shownAtReport;
 
     QString inFolder(const QString& name) const { return QDir::currentPath() + u'/' + name; }
 
@@ -178,9 +180,13 @@ private slots:
         QVERIFY(QDir::setCurrent(folder->path()));
         reports.clear();
         reportTitles.clear();
+        shownAtReport.clear();
         editor::setErrorReporter([this](const QString& title, const QString& text) {
             reportTitles << title;
             reports << text;
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            shownAtReport << std::any_of(windows.begin(), windows.end(),
+                                         [](QWidget* w) { return w->isVisible(); });
         });
     }
 
@@ -540,6 +546,8 @@ private slots:
         auto form = openWindow();
         QCOMPARE(reports, QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
                                           .arg(inFolder("names.txt"))});
+        // The error is shown before the window first appears.
+        QCOMPARE(shownAtReport, QList<bool>{false});
         QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
         QCOMPARE(form->size(), QSize(952, 613));
         const QList<QWidget*> shown = form->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
