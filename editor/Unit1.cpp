@@ -86,6 +86,7 @@ namespace {
 
 // What decides how a button at rest looks.
 struct RestingLook {
+    enum Kind { Button, Count } kind;
     QString caption;
     int state;
     qint64 palette;
@@ -93,14 +94,15 @@ struct RestingLook {
     qreal ratio;
     bool operator==(const RestingLook& o) const
     {
-        return caption == o.caption && state == o.state && palette == o.palette && size == o.size &&
-               ratio == o.ratio;
+        return kind == o.kind && caption == o.caption && state == o.state && palette == o.palette &&
+               size == o.size && ratio == o.ratio;
     }
 };
 
 size_t qHash(const RestingLook& look, size_t seed = 0)
 {
-    return qHashMulti(seed, look.caption, look.state, look.palette, look.size.width(), look.size.height());
+    return qHashMulti(seed, int(look.kind), look.caption, look.state, look.palette, look.size.width(),
+                      look.size.height());
 }
 
 // The drawn looks, kept by the application so that they go before it does.
@@ -135,7 +137,8 @@ void ZButton::paintEvent(QPaintEvent* event)
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const RestingLook key{option.text, int(option.state), palette().cacheKey(), size(), ratio};
+    const RestingLook key{RestingLook::Button,  option.text, int(option.state),
+                          palette().cacheKey(), size(),      ratio};
     QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
     auto found = looks.constFind(key);
     if (found == looks.constEnd()) {
@@ -146,6 +149,29 @@ void ZButton::paintEvent(QPaintEvent* event)
         painter.setFont(font());
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
         painter.end();
+        found = looks.insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, *found);
+}
+
+void CountLabel::paintEvent(QPaintEvent* event)
+{
+    if (drawingOwnLook_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const RestingLook key{RestingLook::Count,   text(), isEnabled() ? 1 : 0,
+                          palette().cacheKey(), size(), ratio};
+    QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
+    auto found = looks.constFind(key);
+    if (found == looks.constEnd()) {
+        QPixmap look(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        drawingOwnLook_ = true;
+        render(&look, QPoint(), QRegion(), RenderFlags());
+        drawingOwnLook_ = false;
         found = looks.insert(key, look);
     }
     QPainter(this).drawPixmap(0, 0, *found);
@@ -228,6 +254,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     startup();
     fitContentToControls();
+    // Each new control asked to be polished. Polishing them now, not when the
+    // window is first shown, keeps the queue short while showing posts an
+    // update for each control, since every post looks through the queue.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 TForm1::~TForm1() = default;
@@ -323,7 +353,7 @@ void TForm1::buildRow(int row)
     static const QString plus = QStringLiteral("+");
     static const QString minus = QStringLiteral("-");
     for (int d = 1; d <= deck::DeckCount; ++d) {
-        auto* count = new QLabel(content_);
+        auto* count = new CountLabel(content_);
         count->setTextFormat(Qt::PlainText);
         count->setGeometry(countLeft(d), top, 40, 10);
         count->setText(QString::number(table.count(row, d)));
@@ -378,7 +408,7 @@ void TForm1::fitContentToControls()
 void TForm1::showCells(const deck::CellList& cells)
 {
     for (const deck::Cell& cell : cells) {
-        QLabel* label = countLabels[cell.row][cell.deck];
+        CountLabel* label = countLabels[cell.row][cell.deck];
         if (label == nullptr)
             continue;
         label->setText(QString::number(table.count(cell.row, cell.deck)));

@@ -49,6 +49,20 @@ private:
     QString name_;
 };
 
+// A count of the grid. Some 700 of them show a handful of numbers, so each
+// number's look is drawn once by the label itself and then copied.
+class CountLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool drawingOwnLook_ = false;
+};
+
 // The program's one window. Creating it runs startup; the controls built
 // there, the card list, the deck table and the random source live with it.
 // The tables of controls are indexed from 1 and hold null until built.
@@ -81,7 +95,7 @@ public:
 
     std::array<QLabel*, 16> headerLabels{};
     std::array<NameLabel*, 51> nameLabels{};
-    std::array<std::array<QLabel*, 15>, 51> countLabels{};
+    std::array<std::array<CountLabel*, 15>, 51> countLabels{};
     std::array<std::array<ZButton*, 15>, 51> plusButtons{};
     std::array<std::array<ZButton*, 15>, 51> minusButtons{};
     std::array<DButton*, 15> emptyButtons{};

@@ -330,14 +330,15 @@ private slots:
         QCOMPARE(shown.copy(0, 0, 80, shown.height()), literal.copy(0, 0, 80, shown.height()));
     }
 
-    void gridButtonsLookLikePlainButtons()
+    void gridControlsLookLikePlainOnes()
     {
         writeBytes("names.txt", cardFile("Grid Test", gridNames()));
         writeBytes("deck.dat", gridDecks());
         auto form = openWindow();
 
         // At rest, and again pressed, a grid button shows what a plain push
-        // button with the same caption on the same row shows.
+        // button with the same caption on the same row shows; a count shows
+        // what a plain label does.
         for (ZButton* button :
              {form->plusButtons[1][1], form->minusButtons[4][7], form->plusButtons[50][14]}) {
             QPushButton plain(button->text(), form->content());
@@ -348,6 +349,12 @@ private slots:
             plain.setDown(true);
             QCOMPARE(button->grab().toImage(), plain.grab().toImage());
             button->setDown(false);
+        }
+        for (CountLabel* count :
+             {form->countLabels[1][14], form->countLabels[4][4], form->countLabels[7][1]}) {
+            QLabel plain(count->text(), form->content());
+            plain.setGeometry(count->geometry());
+            QCOMPARE(count->grab().toImage(), plain.grab().toImage());
         }
     }
 
