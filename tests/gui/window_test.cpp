@@ -645,9 +645,8 @@ private slots:
                  QStringList{
                      QStringLiteral("Cannot create file \"%1\". Is a directory.").arg(inFolder("cfg.txt"))});
         QCOMPARE(reportTitles, QStringList{editor::programTitle()});
-        // "deck.dat" was written before "cfg.txt" failed: validated, palette 1
-        // is cleared and Default holds one Alpha.
-        QCOMPARE(readBytes("deck.dat"), deckFile({{1, 1, 1}}));
+        // The failure comes before either file is replaced.
+        QCOMPARE(readBytes("deck.dat"), deckFile({{1, 2, 3}}));
         QVERIFY(QFileInfo("cfg.txt").isDir());
         // The grid still shows the counts from before the Save.
         QCOMPARE(label(form->countLabels[1][2]), QStringLiteral("3"));
