@@ -1,0 +1,26 @@
+// Start-up of the real window on a fixture folder: create, show, first paint,
+// quit. Measured against startup_bare by bench/run.sh.
+#include "Unit1.h"
+#include "first_paint.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2 || ::chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "usage: startup_editor FIXTURE_FOLDER\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    const int result = showUntilFirstPaint(application, Form1);
+    // A start-up that stopped early would be fast for the wrong reason.
+    if (Form1.emptyButtons[14] == nullptr || Form1.countLabels[50][14] == nullptr) {
+        std::fprintf(stderr, "startup_editor: the grid was not built\n");
+        return 1;
+    }
+    if (qEnvironmentVariableIsSet("STARTUP_SIZE"))
+        std::printf("%dx%d\n", Form1.frameGeometry().width(), Form1.frameGeometry().height());
+    return result;
+}
