@@ -1,0 +1,364 @@
+#include "Unit1.h"
+
+#include "deck_error.h"
+#include "error_box.h"
+#include "save.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QHash>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
+#include <QtMath>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString DesignedTitle = QStringLiteral("Character Configuration : Ostrid");
+const QString RulesText =
+    QStringLiteral("Each deck must include at least five different cards. No card can take "
+                   "up more than half of the deck.");
+// Eight runs of 46: enough to carry a name label's band across the row.
+const QString NamePadding = QString(368, u' ');
+
+// Tahoma 8 pt where the system has it; otherwise a sans serif whose 11-pixel
+// characters keep each row within its 15-pixel pitch.
+QFont windowFont()
+{
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
+        return QFont(QStringLiteral("Tahoma"), 8);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QString displayText(const std::string& bytes)
+{
+    return QString::fromUtf8(deck::platform::decodeForDisplay(bytes));
+}
+
+int countLeft(int deck)
+{
+    return 60 * deck + 155;
+}
+int plusLeft(int deck)
+{
+    return 60 * deck + 135;
+}
+int minusLeft(int deck)
+{
+    return 60 * deck + 175;
+}
+int rowTop(int row)
+{
+    return 15 * row + 90;
+}
+
+} // namespace
+
+NameLabel::NameLabel(const QString& name, const QSize& size, QWidget* parent) : QLabel(parent), name_(name)
+{
+    setTextFormat(Qt::PlainText);
+    setText(name + NamePadding);
+    resize(size);
+}
+
+void NameLabel::paintEvent(QPaintEvent* event)
+{
+    if (name_.isRightToLeft()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, palette(),
+                          isEnabled(), name_, foregroundRole());
+}
+
+// Labels take the size of their text. Measuring text is most of the cost of
+// building the grid, so each distinct text is measured once, by the first
+// label that shows it, and every other label with that text takes the same
+// size; all grid labels share one font and one look, so the sizes agree.
+struct TForm1::Measures {
+    QHash<QString, QSize> textSizes;
+    QPalette oddRowPalette;
+    QPalette evenRowPalette;
+    QFontMetricsF metrics;
+    qreal paddingWidth = -1;
+    int textHeight = 0;
+
+    explicit Measures(const QFont& font) : metrics(font) {}
+
+    // A name band is as wide as its name and padding, which is measured once
+    // for all rows; its height is that of every one-line label.
+    QSize nameSize(const QString& name)
+    {
+        if (paddingWidth < 0)
+            paddingWidth = metrics.horizontalAdvance(NamePadding);
+        return QSize(qCeil(metrics.horizontalAdvance(name) + paddingWidth), textHeight);
+    }
+
+    void fitToText(QLabel* label)
+    {
+        auto found = textSizes.constFind(label->text());
+        if (found == textSizes.constEnd())
+            found = textSizes.insert(label->text(), label->sizeHint());
+        textHeight = found->height();
+        label->resize(*found);
+    }
+};
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    // The font is set before any control exists, so each takes it on
+    // creation rather than through a change sent to every control.
+    setFont(windowFont());
+    measures_ = std::make_unique<Measures>(font());
+    setWindowTitle(DesignedTitle);
+    resize(952, 613);
+
+    // Without scrolling the lower rows could not be reached on a screen
+    // shorter than the grid. The frameless area keeps every control at its
+    // designed place while not scrolled.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(scrollArea_);
+    content_ = new QWidget;
+    scrollArea_->setWidget(content_);
+
+    Label1 = new QLabel(content_);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(312, 16, 481, 13);
+    Label1->setText(RulesText);
+    Label1->adjustSize();
+
+    const auto makeCommand = [this](const QString& caption, int left, int width) {
+        auto* button = new QPushButton(caption, content_);
+        button->setGeometry(left, 8, width, 25);
+        return button;
+    };
+    Button1 = makeCommand(QStringLiteral("Save"), 8, 75);
+    Button2 = makeCommand(QStringLiteral("Exit"), 168, 75);
+    Button3 = makeCommand(QStringLiteral("AI Randomdeck"), 853, 91);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    measures_->oddRowPalette = palette();
+    measures_->oddRowPalette.setColor(QPalette::Window, QColor(0xDD, 0xDD, 0xDD));
+    measures_->evenRowPalette = palette();
+    measures_->evenRowPalette.setColor(QPalette::Window, QColor(0xBB, 0xBB, 0xBB));
+
+    startup();
+    fitContentToControls();
+}
+
+TForm1::~TForm1() = default;
+
+template <typename Handler> void TForm1::runHandler(Handler handler)
+{
+    // No error may cross the event loop: each ends its handler and is shown,
+    // and the window goes on in the state the handler left.
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        editor::reportError(QString::fromUtf8(error.what()), isVisible() ? this : nullptr);
+    }
+}
+
+void TForm1::startup()
+{
+    runHandler([this] {
+        deck::readCardList(deck::CardFileName, cards);
+        setWindowTitle(displayText(cards.entry(0)));
+        random = std::make_unique<deck::ClockSeededRandom>();
+        placeWindow();
+        deck::loadDeckTable(deck::DeckFileName, table);
+        buildHeaderLabels();
+        for (int row = 1; row <= deck::CardRowCount; ++row)
+            buildRow(row);
+        buildEmptyButtons();
+    });
+}
+
+void TForm1::placeWindow()
+{
+    move(-4, 10);
+    wantedOuterSize_ = QSize(1100, 600);
+    applyOuterSize();
+}
+
+void TForm1::applyOuterSize()
+{
+    if (wantedOuterSize_.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    resize(wantedOuterSize_ - frame);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window system tells the frame's size only once the window is shown.
+    if (!event->spontaneous() && !wantedOuterSize_.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                applyOuterSize();
+                wantedOuterSize_ = QSize();
+            },
+            Qt::QueuedConnection);
+}
+
+void TForm1::buildHeaderLabels()
+{
+    for (int i = 1; i <= 15; ++i) {
+        auto* label = new QLabel(content_);
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(i == 1 ? 5 : 60 * i + 85, 90, 60, 20);
+        if (i >= 3 && i <= 14)
+            label->setText(QStringLiteral("PAL ") + QString::number(i - 2));
+        else if (i == 15)
+            label->setText(QStringLiteral(" AI"));
+        measures_->fitToText(label);
+        headerLabels[i] = label;
+    }
+    headerLabels[1]->setText(QStringLiteral("     "));
+    measures_->fitToText(headerLabels[1]);
+    headerLabels[2]->setText(QStringLiteral("Default"));
+    measures_->fitToText(headerLabels[2]);
+}
+
+void TForm1::buildRow(int row)
+{
+    if (!cards.hasCard(row))
+        return;
+    const int top = rowTop(row);
+
+    // Built first, so the band lies under the row's counts and buttons.
+    const QString cardName = displayText(cards.entry(row));
+    auto* name = new NameLabel(cardName, measures_->nameSize(cardName), content_);
+    name->move(5, top);
+    name->setAutoFillBackground(true);
+    name->setPalette(row % 2 == 1 ? measures_->oddRowPalette : measures_->evenRowPalette);
+    nameLabels[row] = name;
+
+    static const QString plus = QStringLiteral("+");
+    static const QString minus = QStringLiteral("-");
+    for (int d = 1; d <= deck::DeckCount; ++d) {
+        auto* count = new QLabel(content_);
+        count->setTextFormat(Qt::PlainText);
+        count->setGeometry(countLeft(d), top, 40, 10);
+        count->setText(QString::number(table.count(row, d)));
+        measures_->fitToText(count);
+        countLabels[row][d] = count;
+
+        auto* add = new ZButton(row, d, content_);
+        add->setGeometry(plusLeft(d), top, 10, 10);
+        add->setText(plus);
+        connect(add, &QPushButton::clicked, this, [this, add] { addclick(add); });
+        plusButtons[row][d] = add;
+
+        auto* remove = new ZButton(row, d, content_);
+        remove->setGeometry(minusLeft(d), top, 10, 10);
+        remove->setText(minus);
+        connect(remove, &QPushButton::clicked, this, [this, remove] { subclick(remove); });
+        minusButtons[row][d] = remove;
+    }
+}
+
+void TForm1::buildEmptyButtons()
+{
+    for (int d = 1; d <= deck::DeckCount; ++d) {
+        auto* button = new DButton(d, content_);
+        button->setGeometry(plusLeft(d), 50, 60, 30);
+        button->setText(QStringLiteral("Empty"));
+        connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
+        emptyButtons[d] = button;
+    }
+}
+
+// The content is as large as the controls reach, except that the name bands,
+// which run past deck 14, are cut at its right edge: a window of the
+// start-up size then needs no horizontal scroll bar.
+void TForm1::fitContentToControls()
+{
+    int right = 0;
+    int bottom = 0;
+    const auto& bands = nameLabels;
+    for (QObject* child : content_->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr)
+            continue;
+        const QRect place = widget->geometry();
+        bottom = std::max(bottom, place.y() + place.height());
+        if (std::find(bands.begin(), bands.end(), widget) == bands.end())
+            right = std::max(right, place.x() + place.width());
+    }
+    content_->resize(right, bottom);
+}
+
+void TForm1::showCells(const deck::CellList& cells)
+{
+    for (const deck::Cell& cell : cells) {
+        QLabel* label = countLabels[cell.row][cell.deck];
+        if (label == nullptr)
+            continue;
+        label->setText(QString::number(table.count(cell.row, cell.deck)));
+        measures_->fitToText(label);
+    }
+}
+
+deck::RandomSource& TForm1::randomSource()
+{
+    // Start-up seeds it; it is made here only when start-up stopped before.
+    if (!random)
+        random = std::make_unique<deck::ClockSeededRandom>();
+    return *random;
+}
+
+void TForm1::saveAndEnd()
+{
+    deck::saveDecks(cards, table);
+    // The loop stops once this handler has returned.
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Button1Click()
+{
+    runHandler([this] { saveAndEnd(); });
+}
+
+void TForm1::Button2Click()
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Button3Click()
+{
+    runHandler([this] {
+        deck::fillAiDeck(cards, table, randomSource());
+        saveAndEnd();
+    });
+}
+
+void TForm1::addclick(ZButton* sender)
+{
+    runHandler([&] { showCells(deck::addCopy(table, sender->row, sender->column)); });
+}
+
+void TForm1::subclick(ZButton* sender)
+{
+    runHandler([&] { showCells(deck::removeCopy(table, sender->row, sender->column)); });
+}
+
+void TForm1::delclick(DButton* sender)
+{
+    runHandler([&] { showCells(deck::emptyDeck(cards, table, sender->column)); });
+}
