@@ -5,6 +5,25 @@
 #include <QObject>
 #include <QWidget>
 
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+// With STARTUP_PHASES set, prints the process's CPU time and peak memory so
+// far at a mark, to see which phase of start-up costs what.
+inline void markPhase(const char* name)
+{
+    static const bool wanted = qEnvironmentVariableIsSet("STARTUP_PHASES");
+    if (!wanted)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "%-14s %8.2f ms %8ld KiB\n", name, now.tv_sec * 1e3 + now.tv_nsec / 1e6,
+                 usage.ru_maxrss);
+}
+
 // Shows the window and runs the event loop until its first paint is done.
 // The quit is queued from the first paint event of any of the window's
 // widgets, so it runs once that whole paint pass has been drawn and flushed.
@@ -18,6 +37,7 @@ inline int showUntilFirstPaint(QApplication& application, QWidget& window)
             if (!seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
                 static_cast<QWidget*>(watched)->window() == window) {
                 seen = true;
+                markPhase("paint starts");
                 QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             }
             return false;

@@ -11,11 +11,21 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: startup_bare FIXTURE_FOLDER\n");
         return 2;
     }
+    markPhase("process start");
+    // Both are measured offscreen, where no display or compositor adds work.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    markPhase("application");
     QWidget window;
+    // The editor's place and outer size; the native window, which show()
+    // would create anyway, is made first so the frame is known.
+    window.winId();
     window.move(-4, 10);
-    window.resize(1100, 600);
+    window.resize(QSize(1100, 600) - (window.frameGeometry().size() - window.size()));
+    markPhase("window built");
     const int result = showUntilFirstPaint(application, window);
+    markPhase("first paint");
     if (qEnvironmentVariableIsSet("STARTUP_SIZE"))
         std::printf("%dx%d\n", window.frameGeometry().width(), window.frameGeometry().height());
     return result;

@@ -12,9 +12,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: startup_editor FIXTURE_FOLDER\n");
         return 2;
     }
+    markPhase("process start");
+    // Both are measured offscreen, where no display or compositor adds work.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    markPhase("application");
     TForm1 Form1;
+    markPhase("window built");
     const int result = showUntilFirstPaint(application, Form1);
+    markPhase("first paint");
     // A start-up that stopped early would be fast for the wrong reason.
     if (Form1.emptyButtons[14] == nullptr || Form1.countLabels[50][14] == nullptr) {
         std::fprintf(stderr, "startup_editor: the grid was not built\n");
