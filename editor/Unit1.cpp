@@ -157,6 +157,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     startup();
     fitContentToControls();
+    // Every new control has a polish request queued. Handled at show time,
+    // each button's request asks its parent for a layout pass, and finding
+    // that one among thousands of queued requests grows with their square;
+    // handled now, while the window is hidden, it asks nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 TForm1::~TForm1() = default;
