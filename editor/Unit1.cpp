@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QtMath>
 
 #include <algorithm>
@@ -78,6 +80,101 @@ void NameLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, palette(),
                           isEnabled(), name_, foregroundRole());
+}
+
+namespace {
+
+// What decides how a button at rest looks.
+struct RestingLook {
+    enum Kind { Button, Count } kind;
+    QString caption;
+    int state;
+    qint64 palette;
+    QSize size;
+    qreal ratio;
+    bool operator==(const RestingLook& o) const
+    {
+        return kind == o.kind && caption == o.caption && state == o.state && palette == o.palette &&
+               size == o.size && ratio == o.ratio;
+    }
+};
+
+size_t qHash(const RestingLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, int(look.kind), look.caption, look.state, look.palette, look.size.width(),
+                      look.size.height());
+}
+
+// The drawn looks, kept by the application so that they go before it does.
+class RestingLooks : public QObject {
+public:
+    using QObject::QObject;
+    QHash<RestingLook, QPixmap> looks;
+
+    static QHash<RestingLook, QPixmap>& instance()
+    {
+        static QPointer<RestingLooks> cache;
+        if (!cache)
+            cache = new RestingLooks(QCoreApplication::instance());
+        return cache->looks;
+    }
+};
+
+} // namespace
+
+// The grid holds some 1,400 of these, and at rest all of one caption look
+// alike: that look is drawn once by the style and then copied, which spares
+// laying out the caption on every paint. Pressed, checked, focused or under
+// the mouse a button draws itself as usual.
+void ZButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    constexpr auto Busy =
+        QStyle::State_Sunken | QStyle::State_On | QStyle::State_HasFocus | QStyle::State_MouseOver;
+    if (option.state & Busy) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const RestingLook key{RestingLook::Button,  option.text, int(option.state),
+                          palette().cacheKey(), size(),      ratio};
+    QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
+    auto found = looks.constFind(key);
+    if (found == looks.constEnd()) {
+        QPixmap look(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        painter.setFont(font());
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        painter.end();
+        found = looks.insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, *found);
+}
+
+void CountLabel::paintEvent(QPaintEvent* event)
+{
+    if (drawingOwnLook_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const RestingLook key{RestingLook::Count,   text(), isEnabled() ? 1 : 0,
+                          palette().cacheKey(), size(), ratio};
+    QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
+    auto found = looks.constFind(key);
+    if (found == looks.constEnd()) {
+        QPixmap look(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        drawingOwnLook_ = true;
+        render(&look, QPoint(), QRegion(), RenderFlags());
+        drawingOwnLook_ = false;
+        found = looks.insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, *found);
 }
 
 // Labels take the size of their text. Measuring text is most of the cost of
@@ -157,10 +254,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     startup();
     fitContentToControls();
-    // Every new control has a polish request queued. Handled at show time,
-    // each button's request asks its parent for a layout pass, and finding
-    // that one among thousands of queued requests grows with their square;
-    // handled now, while the window is hidden, it asks nothing.
+    // Each new control asked to be polished. Polishing them now, not when the
+    // window is first shown, keeps the queue short while showing posts an
+    // update for each control, since every post looks through the queue.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
 }
 
@@ -257,7 +353,7 @@ void TForm1::buildRow(int row)
     static const QString plus = QStringLiteral("+");
     static const QString minus = QStringLiteral("-");
     for (int d = 1; d <= deck::DeckCount; ++d) {
-        auto* count = new QLabel(content_);
+        auto* count = new CountLabel(content_);
         count->setTextFormat(Qt::PlainText);
         count->setGeometry(countLeft(d), top, 40, 10);
         count->setText(QString::number(table.count(row, d)));
@@ -312,7 +408,7 @@ void TForm1::fitContentToControls()
 void TForm1::showCells(const deck::CellList& cells)
 {
     for (const deck::Cell& cell : cells) {
-        QLabel* label = countLabels[cell.row][cell.deck];
+        CountLabel* label = countLabels[cell.row][cell.deck];
         if (label == nullptr)
             continue;
         label->setText(QString::number(table.count(cell.row, cell.deck)));

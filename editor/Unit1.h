@@ -21,6 +21,9 @@ public:
     ZButton(int row, int column, QWidget* parent) : QPushButton(parent), row(row), column(column) {}
     const int row;
     const int column;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // An "Empty" button over the column of its deck.
@@ -44,6 +47,20 @@ protected:
 
 private:
     QString name_;
+};
+
+// A count of the grid. Some 700 of them show a handful of numbers, so each
+// number's look is drawn once by the label itself and then copied.
+class CountLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool drawingOwnLook_ = false;
 };
 
 // The program's one window. Creating it runs startup; the controls built
@@ -78,7 +95,7 @@ public:
 
     std::array<QLabel*, 16> headerLabels{};
     std::array<NameLabel*, 51> nameLabels{};
-    std::array<std::array<QLabel*, 15>, 51> countLabels{};
+    std::array<std::array<CountLabel*, 15>, 51> countLabels{};
     std::array<std::array<ZButton*, 15>, 51> plusButtons{};
     std::array<std::array<ZButton*, 15>, 51> minusButtons{};
     std::array<DButton*, 15> emptyButtons{};

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -130,6 +131,7 @@ private:
     QString startFolder;
     QStringList reports;
     QStringList reportTitles;
+    QList<bool> shownAtReport;
 
     QString inFolder(const QString& name) const { return QDir::currentPath() + u'/' + name; }
 
@@ -178,9 +180,13 @@ private slots:
         QVERIFY(QDir::setCurrent(folder->path()));
         reports.clear();
         reportTitles.clear();
+        shownAtReport.clear();
         editor::setErrorReporter([this](const QString& title, const QString& text) {
             reportTitles << title;
             reports << text;
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            shownAtReport << std::any_of(windows.begin(), windows.end(),
+                                         [](QWidget* w) { return w->isVisible(); });
         });
     }
 
@@ -322,6 +328,34 @@ private slots:
             painter.drawText(literal.rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Fire&Ice"));
         }
         QCOMPARE(shown.copy(0, 0, 80, shown.height()), literal.copy(0, 0, 80, shown.height()));
+    }
+
+    void gridControlsLookLikePlainOnes()
+    {
+        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
+        writeBytes("deck.dat", gridDecks());
+        auto form = openWindow();
+
+        // At rest, and again pressed, a grid button shows what a plain push
+        // button with the same caption on the same row shows; a count shows
+        // what a plain label does.
+        for (ZButton* button :
+             {form->plusButtons[1][1], form->minusButtons[4][7], form->plusButtons[50][14]}) {
+            QPushButton plain(button->text(), form->content());
+            plain.setGeometry(button->geometry());
+            plain.stackUnder(button);
+            QCOMPARE(button->grab().toImage(), plain.grab().toImage());
+            button->setDown(true);
+            plain.setDown(true);
+            QCOMPARE(button->grab().toImage(), plain.grab().toImage());
+            button->setDown(false);
+        }
+        for (CountLabel* count :
+             {form->countLabels[1][14], form->countLabels[4][4], form->countLabels[7][1]}) {
+            QLabel plain(count->text(), form->content());
+            plain.setGeometry(count->geometry());
+            QCOMPARE(count->grab().toImage(), plain.grab().toImage());
+        }
     }
 
     void contentScrollsAndFitsTheControls()
@@ -519,6 +553,8 @@ private slots:
         auto form = openWindow();
         QCOMPARE(reports, QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
                                           .arg(inFolder("names.txt"))});
+        // The error is shown before the window first appears.
+        QCOMPARE(shownAtReport, QList<bool>{false});
         QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
         QCOMPARE(form->size(), QSize(952, 613));
         const QList<QWidget*> shown = form->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
