@@ -156,7 +156,8 @@ void ZButton::paintEvent(QPaintEvent* event)
 
 void CountLabel::paintEvent(QPaintEvent* event)
 {
-    if (drawingOwnLook_) {
+    // Counts are digits and a minus sign, laid out left to right.
+    if (text().isRightToLeft()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -169,9 +170,14 @@ void CountLabel::paintEvent(QPaintEvent* event)
         QPixmap look(size() * ratio);
         look.setDevicePixelRatio(ratio);
         look.fill(Qt::transparent);
-        drawingOwnLook_ = true;
-        render(&look, QPoint(), QRegion(), RenderFlags());
-        drawingOwnLook_ = false;
+        QPainter painter(&look);
+        painter.setFont(font());
+        // As the label draws itself: no frame, margin or indent.
+        const int flags =
+            int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                              foregroundRole());
+        painter.end();
         found = looks.insert(key, look);
     }
     QPainter(this).drawPixmap(0, 0, *found);

@@ -58,9 +58,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool drawingOwnLook_ = false;
 };
 
 // The program's one window. Creating it runs startup; the controls built

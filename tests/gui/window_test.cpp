@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -356,6 +357,27 @@ private slots:
             plain.setGeometry(count->geometry());
             QCOMPARE(count->grab().toImage(), plain.grab().toImage());
         }
+    }
+
+    void firstPaintShowsWhatARenderShows()
+    {
+        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
+        writeBytes("deck.dat", gridDecks());
+        auto form = openWindow();
+
+        // The offscreen screen hands back what the window painted when first
+        // shown, while the controls drew their looks for the first time.
+        const QSize visible(form->content()->width(), form->scrollArea()->viewport()->height());
+        const QImage painted = form->screen()
+                                   ->grabWindow(form->winId(), 0, 0, visible.width(), visible.height())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = form->content()
+                                    ->grab(QRect(QPoint(0, 0), visible))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.size(), visible);
+        QCOMPARE(painted, rendered);
     }
 
     void contentScrollsAndFitsTheControls()
