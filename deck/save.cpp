@@ -2,6 +2,9 @@
 
 #include "platform.h"
 
+#include <charconv>
+#include <string_view>
+
 namespace deck {
 
 void validateDecks(const CardList& cards, DeckTable& table)
@@ -26,8 +29,6 @@ void validateDecks(const CardList& cards, DeckTable& table)
 
 namespace {
 
-constexpr const char* CRLF = "\r\n";
-
 // A line break inside a quoted name would end the comment and give the rest
 // of the name to the engine as controller lines.
 std::string nameForComment(const std::string& name)
@@ -39,40 +40,73 @@ std::string nameForComment(const std::string& name)
     return out;
 }
 
+void appendNumber(std::string& text, std::int32_t value)
+{
+    char digits[12];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, end.ptr);
+}
+
 std::string triggerLine(int deck)
 {
     std::string line = "Trigger1=(time=0)";
-    if (deck == AiDeck)
+    if (deck == AiDeck) {
         line += " && (root,AILevel>0)";
-    else if (deck != DefaultDeck)
-        line += " && (root,palno=" + std::to_string(deck - 1) + ")";
-    return line + CRLF;
+    } else if (deck != DefaultDeck) {
+        line += " && (root,palno=";
+        appendNumber(line, deck - 1);
+        line += ")";
+    }
+    return line + "\r\n";
 }
+
+constexpr std::string_view Head = "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n";
+constexpr std::string_view BlockStart = "[State 7900]\r\nType=VarSet\r\n";
+constexpr std::string_view Tail = "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r";
 
 } // namespace
 
 std::string buildStateText(const CardList& cards, const DeckTable& table)
 {
     std::string comments[51];
-    for (int k = 1; k <= 50; ++k)
+    std::size_t commentBytes = 0;
+    for (int k = 1; k <= 50; ++k) {
         comments[k] = nameForComment(cards.entry(k));
+        commentBytes += comments[k].size();
+    }
 
-    std::string text;
-    text += "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n";
+    // The text is up to 14 x 50 blocks; sized once, it is built without
+    // reallocating.
+    bool written[DeckCount + 1] = {};
+    std::size_t decks = 0;
     for (int deck = 1; deck <= DeckCount; ++deck) {
-        if (deckTotal(table, deck) <= 0)
+        written[deck] = deckTotal(table, deck) > 0;
+        decks += written[deck] ? 1 : 0;
+    }
+    constexpr std::size_t longestTrigger = sizeof("Trigger1=(time=0) && (root,AILevel>0)\r\n");
+    constexpr std::size_t longestValue = sizeof("var(50)=-2147483648 ; \r\n\r\n");
+    std::string text;
+    text.reserve(Head.size() + Tail.size() +
+                 decks * (50 * (BlockStart.size() + longestTrigger + longestValue) + commentBytes));
+
+    text += Head;
+    for (int deck = 1; deck <= DeckCount; ++deck) {
+        if (!written[deck])
             continue;
         const std::string trigger = triggerLine(deck);
         for (int k = 1; k <= 50; ++k) {
-            text += "[State 7900]\r\nType=VarSet\r\n";
+            text += BlockStart;
             text += trigger;
-            text += "var(" + std::to_string(k) + ")=" + std::to_string(table.count(k, deck)) + " ; ";
+            text += "var(";
+            appendNumber(text, k);
+            text += ")=";
+            appendNumber(text, table.count(k, deck));
+            text += " ; ";
             text += comments[k];
-            text += CRLF;
-            text += CRLF;
+            text += "\r\n\r\n";
         }
     }
-    text += "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r";
+    text += Tail;
     return text;
 }
 

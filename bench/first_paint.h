@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+// With STARTUP_PHASES set, prints the process's CPU time and peak memory so
+// far at a mark, to see which phase of start-up costs what.
+inline void markPhase(const char* name)
+{
+    static const bool wanted = qEnvironmentVariableIsSet("STARTUP_PHASES");
+    if (!wanted)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "%-14s %8.2f ms %8ld KiB\n", name, now.tv_sec * 1e3 + now.tv_nsec / 1e6,
+                 usage.ru_maxrss);
+}
+
+// Shows the window and runs the event loop until its first paint is done.
+// The quit is queued from the first paint event of any of the window's
+// widgets, so it runs once that whole paint pass has been drawn and flushed.
+inline int showUntilFirstPaint(QApplication& application, QWidget& window)
+{
+    struct FirstPaint : QObject {
+        QWidget* window = nullptr;
+        bool seen = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (!seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window() == window) {
+                seen = true;
+                markPhase("paint starts");
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } filter;
+    filter.window = &window;
+    application.installEventFilter(&filter);
+    window.show();
+    const int result = application.exec();
+    application.removeEventFilter(&filter);
+    return filter.seen ? result : 1;
+}

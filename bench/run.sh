@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds in Release (build-bench/), runs the core benchmarks and checks them
+# against their targets, then runs the editor's start-up and the bare
+# window's alternately and compares their medians.
+#   bench/run.sh            RUNS=15 by default (at least 10)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${RUNS:-15}
+[ "$runs" -ge 10 ] || { echo "RUNS must be at least 10" >&2; exit 2; }
+
+scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev qt6-base-dev libgl-dev
+editor=OFF
+[ -f editor/CMakeLists.txt ] && editor=ON
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDECKEDIT_EDITOR=$editor -DDECKEDIT_TESTS=OFF \
+  -DDECKEDIT_BENCH=ON >/dev/null
+cmake --build build-bench -j2
+bin=build-bench/bench
+
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "== core benchmarks"
+"$bin/core_bench" | tee build-bench/core_bench.txt
+status=0
+# Targets on CPU time: Save's core work under 100 us, Add and Remove under 1 us.
+awk '
+  function ns(value, unit) { return value * (unit == "ms" ? 1e6 : unit == "us" ? 1e3 : 1) }
+  $1 == "SaveCoreWork" { check($1, ns($4, $5), 100000) }
+  $1 == "AddCopy" || $1 == "RemoveCopy" { check($1, ns($4, $5), 1000) }
+  function check(name, cpu, limit) {
+    printf "target %-13s %10.1f ns CPU, limit %7d ns: %s\n", name, cpu, limit, cpu < limit ? "met" : "MISSED"
+    if (cpu >= limit) missed = 1
+  }
+  END { exit missed }' build-bench/core_bench.txt || status=1
+
+if [ ! -x "$bin/startup_editor" ]; then
+  echo "== start-up: not built (no window in this build)"
+  exit $status
+fi
+
+echo "== start-up: $runs runs each, alternating, after a warm-up"
+export QT_QPA_PLATFORM=offscreen
+fixture=$PWD/bench/fixture
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The editor is run on a copy: it could write the folder on Save.
+cp "$fixture"/names.txt "$fixture"/deck.dat "$work"/
+"$bin/startup_editor" "$work" >/dev/null
+"$bin/startup_bare" "$work" >/dev/null
+for ((i = 0; i < runs; i++)); do
+  "$bin/measure" "$bin/startup_editor" "$work" >>"$work/editor.txt"
+  "$bin/measure" "$bin/startup_bare" "$work" >>"$work/bare.txt"
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+editor_cpu=$(awk '{ print $1 }' "$work/editor.txt" | median)
+bare_cpu=$(awk '{ print $1 }' "$work/bare.txt" | median)
+editor_rss=$(awk '{ print $2 }' "$work/editor.txt" | median)
+bare_rss=$(awk '{ print $2 }' "$work/bare.txt" | median)
+awk -v ec="$editor_cpu" -v bc="$bare_cpu" -v er="$editor_rss" -v br="$bare_rss" 'BEGIN {
+  printf "%-14s %12s %14s\n", "", "CPU (ms)", "max RSS (KiB)"
+  printf "%-14s %12.1f %14d\n", "editor", ec, er
+  printf "%-14s %12.1f %14d\n", "bare window", bc, br
+  printf "%-14s %11.2fx %+13d\n", "editor/bare", ec / bc, er - br
+  cpuOk = ec <= 1.5 * bc; memOk = er <= br + 8192
+  printf "target CPU    within 1.5x the bare window: %s\n", cpuOk ? "met" : "MISSED"
+  printf "target memory within bare + 8 MiB:         %s\n", memOk ? "met" : "MISSED"
+  exit !(cpuOk && memOk) }' || status=1
+exit $status

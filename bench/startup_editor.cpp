@@ -1,0 +1,33 @@
+// Start-up of the real window on a fixture folder: create, show, first paint,
+// quit. Measured against startup_bare by bench/run.sh.
+#include "Unit1.h"
+#include "first_paint.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2 || ::chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "usage: startup_editor FIXTURE_FOLDER\n");
+        return 2;
+    }
+    markPhase("process start");
+    // Both are measured offscreen, where no display or compositor adds work.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    markPhase("application");
+    TForm1 Form1;
+    markPhase("window built");
+    const int result = showUntilFirstPaint(application, Form1);
+    markPhase("first paint");
+    // A start-up that stopped early would be fast for the wrong reason.
+    if (Form1.emptyButtons[14] == nullptr || Form1.countLabels[50][14] == nullptr) {
+        std::fprintf(stderr, "startup_editor: the grid was not built\n");
+        return 1;
+    }
+    if (qEnvironmentVariableIsSet("STARTUP_SIZE"))
+        std::printf("%dx%d\n", Form1.frameGeometry().width(), Form1.frameGeometry().height());
+    return result;
+}
