@@ -120,6 +120,24 @@ public:
     }
 };
 
+// Draws a look once, by the first widget that needs it, then copies it.
+template <typename Draw> void paintRestingLook(QWidget* widget, const RestingLook& key, Draw draw)
+{
+    QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
+    auto found = looks.constFind(key);
+    if (found == looks.constEnd()) {
+        QPixmap look(widget->size() * key.ratio);
+        look.setDevicePixelRatio(key.ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        painter.setFont(widget->font());
+        draw(painter);
+        painter.end();
+        found = looks.insert(key, look);
+    }
+    QPainter(widget).drawPixmap(0, 0, *found);
+}
+
 } // namespace
 
 // The grid holds some 1,400 of these, and at rest all of one caption look
@@ -136,22 +154,11 @@ void ZButton::paintEvent(QPaintEvent* event)
         QPushButton::paintEvent(event);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
     const RestingLook key{RestingLook::Button,  option.text, int(option.state),
-                          palette().cacheKey(), size(),      ratio};
-    QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
-    auto found = looks.constFind(key);
-    if (found == looks.constEnd()) {
-        QPixmap look(size() * ratio);
-        look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
-        QPainter painter(&look);
-        painter.setFont(font());
+                          palette().cacheKey(), size(),      devicePixelRatioF()};
+    paintRestingLook(this, key, [&](QPainter& painter) {
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-        painter.end();
-        found = looks.insert(key, look);
-    }
-    QPainter(this).drawPixmap(0, 0, *found);
+    });
 }
 
 void CountLabel::paintEvent(QPaintEvent* event)
@@ -161,26 +168,15 @@ void CountLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
     const RestingLook key{RestingLook::Count,   text(), isEnabled() ? 1 : 0,
-                          palette().cacheKey(), size(), ratio};
-    QHash<RestingLook, QPixmap>& looks = RestingLooks::instance();
-    auto found = looks.constFind(key);
-    if (found == looks.constEnd()) {
-        QPixmap look(size() * ratio);
-        look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
-        QPainter painter(&look);
-        painter.setFont(font());
+                          palette().cacheKey(), size(), devicePixelRatioF()};
+    paintRestingLook(this, key, [&](QPainter& painter) {
         // As the label draws itself: no frame, margin or indent.
         const int flags =
             int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
         style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
                               foregroundRole());
-        painter.end();
-        found = looks.insert(key, look);
-    }
-    QPainter(this).drawPixmap(0, 0, *found);
+    });
 }
 
 // Labels take the size of their text. Measuring text is most of the cost of

@@ -1,4 +1,5 @@
 #include "card_list.h"
+#include "card_list_quoting.h"
 #include "deck_error.h"
 #include "save.h"
 #include "test_support.h"
@@ -116,29 +117,6 @@ TEST(CardList, EntryByNumberAndNameTests)
     EXPECT_THROW(list.hasCard(-1), DeckError);
 }
 
-// Writes entries so that they split back the same: a "|" is doubled unless
-// it is the second byte of a character.
-std::string quoted(const Entries& entries, const CodePage& page)
-{
-    std::string text;
-    for (const std::string& entry : entries) {
-        text += "|";
-        for (std::size_t i = 0; i < entry.size(); ++i) {
-            auto byte = static_cast<unsigned char>(entry[i]);
-            if (page.isLeadByte(byte) && i + 1 < entry.size()) {
-                text += entry.substr(i, 2);
-                ++i;
-                continue;
-            }
-            text += entry[i];
-            if (byte == '|')
-                text += '|';
-        }
-        text += "| ";
-    }
-    return text;
-}
-
 TEST(CardList, QuotedEntriesSplitBackTheSame)
 {
     std::mt19937 random(20261216);
@@ -154,8 +132,11 @@ TEST(CardList, QuotedEntriesSplitBackTheSame)
                 if (!entry.empty() && page.isLeadByte(static_cast<unsigned char>(entry.back())))
                     entry += 'x';
             }
+            Entries kept;
+            const std::string text = quoteCardList(entries, page, kept);
+            ASSERT_EQ(kept, entries);
             CardList list;
-            splitCardList(quoted(entries, page), list, page);
+            splitCardList(text, list, page);
             EXPECT_EQ(list.entries(), entries) << "code page " << page.number() << " round " << round;
             if (HasFailure())
                 return;
