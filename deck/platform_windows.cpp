@@ -65,7 +65,10 @@ std::string narrow(UINT codePage, const std::wstring& wide)
 
 // Names come in the ANSI code page; the wide calls take any folder name,
 // also one the ANSI calls would mangle.
-std::wstring widePath(const std::string& name) { return widen(CP_ACP, name); }
+std::wstring widePath(const std::string& name)
+{
+    return widen(CP_ACP, name);
+}
 
 // Every file is opened for exclusive use: while it is open no other handle,
 // ours or another program's, may open it.
@@ -178,7 +181,10 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target), t
     handle_ = reinterpret_cast<intptr_t>(file);
 }
 
-ReplacementFile::~ReplacementFile() { discard(); }
+ReplacementFile::~ReplacementFile()
+{
+    discard();
+}
 
 void ReplacementFile::writeAll(const std::string& bytes)
 {

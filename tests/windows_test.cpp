@@ -24,10 +24,11 @@ namespace {
 
 std::string ansi(const std::wstring& wide)
 {
-    int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                     nullptr);
+    int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                     nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &bytes[0], length, nullptr, nullptr);
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &bytes[0], length, nullptr,
+                        nullptr);
     return bytes;
 }
 
@@ -45,8 +46,8 @@ std::wstring currentFolder()
 std::string systemText(DWORD error)
 {
     char buffer[512] = {};
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  buffer, sizeof buffer, nullptr);
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                  0, buffer, sizeof buffer, nullptr);
     std::string text(buffer, length);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
@@ -55,7 +56,8 @@ std::string systemText(DWORD error)
 
 void writeFile(const std::wstring& name, const std::string& bytes)
 {
-    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << "cannot create test file";
     DWORD put = 0;
     ASSERT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr));
@@ -65,8 +67,9 @@ void writeFile(const std::wstring& name, const std::string& bytes)
 
 std::string fileBytes(const std::wstring& name)
 {
-    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return "<missing>";
     std::string bytes;
@@ -78,7 +81,10 @@ std::string fileBytes(const std::wstring& name)
     return bytes;
 }
 
-bool exists(const std::wstring& name) { return GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool exists(const std::wstring& name)
+{
+    return GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string errorOf(void (*action)())
 {
@@ -168,7 +174,8 @@ protected:
 // However the other handle shares the file, ours shares nothing, so it
 // cannot open the file while the other handle is there.
 INSTANTIATE_TEST_SUITE_P(Sharing, HeldOpenTest,
-                         ::testing::Values(DWORD{0}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}));
+                         ::testing::Values(DWORD{0},
+                                           DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}));
 
 TEST_P(HeldOpenTest, ReadingFailsWithTheSharingViolation)
 {
@@ -178,7 +185,8 @@ TEST_P(HeldOpenTest, ReadingFailsWithTheSharingViolation)
     EXPECT_EQ(errorOf([] { deck::platform::readWholeFile("names.txt"); }), expected("open", L"names.txt"));
     CloseHandle(holder_);
     hold(L"deck.dat");
-    EXPECT_EQ(errorOf([] { deck::platform::readFileStart("deck.dat", 2800); }), expected("open", L"deck.dat"));
+    EXPECT_EQ(errorOf([] { deck::platform::readFileStart("deck.dat", 2800); }),
+              expected("open", L"deck.dat"));
     CloseHandle(holder_);
     holder_ = INVALID_HANDLE_VALUE;
 
@@ -189,7 +197,8 @@ TEST_P(HeldOpenTest, ReplacingFailsBeforeAnythingIsWritten)
 {
     writeFile(L"deck.dat", "old deck");
     hold(L"deck.dat");
-    EXPECT_EQ(errorOf([] { deck::platform::ReplacementFile file("deck.dat"); }), expected("create", L"deck.dat"));
+    EXPECT_EQ(errorOf([] { deck::platform::ReplacementFile file("deck.dat"); }),
+              expected("create", L"deck.dat"));
     EXPECT_FALSE(exists(L"deck.dat.new"));
     CloseHandle(holder_);
     holder_ = INVALID_HANDLE_VALUE;
@@ -228,7 +237,7 @@ TEST_F(WideFolderTest, LoadsAndSavesInAFolderWithNonAsciiName)
 {
     writeFile(L"names.txt", barredCardList());
     std::string stored(2800, '\0');
-    stored[0] = '\x05'; // card 1, Default deck
+    stored[0] = '\x05';                          // card 1, Default deck
     stored.replace(2796, 4, "\xFF\xFF\xFF\xFF"); // card 50, AI deck: -1
     writeFile(L"deck.dat", stored);
 
@@ -280,7 +289,8 @@ TEST_F(CodePage932Test, LeadBytesAreTheSystemsOwn)
     const deck::CodePage table = deck::CodePage::fromNumber(932);
     EXPECT_EQ(system.number(), 932u);
     for (unsigned byte = 0; byte < 256; ++byte)
-        EXPECT_EQ(system.isLeadByte(static_cast<unsigned char>(byte)), table.isLeadByte(static_cast<unsigned char>(byte)))
+        EXPECT_EQ(system.isLeadByte(static_cast<unsigned char>(byte)),
+                  table.isLeadByte(static_cast<unsigned char>(byte)))
             << "byte " << byte;
 }
 
