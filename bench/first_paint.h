@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
+#include <unistd.h>
 
 // With STARTUP_PHASES set, prints the process's CPU time and peak memory so
 // far at a mark, to see which phase of start-up costs what.
@@ -22,6 +23,21 @@ inline void markPhase(const char* name)
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr, "%-14s %8.2f ms %8ld KiB\n", name, now.tv_sec * 1e3 + now.tv_nsec / 1e6,
                  usage.ru_maxrss);
+}
+
+// Enters the fixture folder named on the command line and makes offscreen
+// the default platform, where no display or compositor adds work; both
+// programs of the pair start this way. False after printing the usage.
+inline bool enterFixtureFolder(int argc, char* argv[], const char* program)
+{
+    if (argc != 2 || ::chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "usage: %s FIXTURE_FOLDER\n", program);
+        return false;
+    }
+    markPhase("process start");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
 }
 
 // Shows the window and runs the event loop until its first paint is done.

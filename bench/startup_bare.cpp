@@ -3,18 +3,11 @@
 #include "first_paint.h"
 
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2 || ::chdir(argv[1]) != 0) {
-        std::fprintf(stderr, "usage: startup_bare FIXTURE_FOLDER\n");
+    if (!enterFixtureFolder(argc, argv, "startup_bare"))
         return 2;
-    }
-    markPhase("process start");
-    // Both are measured offscreen, where no display or compositor adds work.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     markPhase("application");
     QWidget window;
