@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows (MinGW-w64, posix threads) from
+# Debian's own qt6-base source, the same version as the host's Qt tools, and
+# installs it into a cache outside the work tree. A complete cache (its stamp
+# file is written last) is reused; another Qt version gets its own folder.
+# Prints the folder it installed into as its last line.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+step() { echo "build-qt-windows: $*" >&2; }
+
+# The host's Qt provides moc, rcc and uic for the cross build; its version
+# decides which source is fetched.
+"$root/scripts/install-missing.sh" qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
+  cmake ninja-build dpkg-dev >&2
+full_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+version=${full_version#*:}
+version=${version%%[+-]*}
+cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/deckedit"
+prefix="$cache_root/qt-$version-mingw-w64-static"
+stamp="$prefix/.complete"
+
+if [ -f "$stamp" ]; then
+  step "reusing $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# apt-get source needs a deb-src entry; add one for the machine's own Debian
+# suites when none is configured.
+if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  step "adding a deb-src entry for this machine's Debian suites"
+  entry=/etc/apt/sources.list.d/deckedit-deb-src.sources
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$entry" >/dev/null
+  else
+    grep -E '^deb ' /etc/apt/sources.list | sed -E 's/^deb /deb-src /' \
+      | $sudo tee /etc/apt/sources.list.d/deckedit-deb-src.list >/dev/null
+  fi
+  $sudo apt-get update -qq
+fi
+
+work="$cache_root/work-qt-$version"
+rm -rf "$work"
+mkdir -p "$work"
+step "fetching the qt6-base $full_version source"
+(cd "$work" && apt-get source -qq "qt6-base=$full_version" >/dev/null)
+src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+[ -n "$src" ] || { step "the source did not unpack"; exit 1; }
+
+# Only what the editor and its tests use. Debian's source lacks the wintab
+# headers, so tablet support is off.
+step "configuring for x86_64-w64-mingw32 (static, release)"
+mkdir -p "$work/build"
+(cd "$work/build" && "$src/configure" \
+  -prefix "$prefix" -release -static -static-runtime \
+  -qt-host-path /usr -nomake examples -nomake tests \
+  -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-feature-xml \
+  -no-feature-concurrent -no-feature-printsupport -no-icu \
+  -no-feature-graphicsview -no-feature-tabletevent \
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
+  -- -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR= >"$work/configure.log" 2>&1) \
+  || { tail -n 60 "$work/configure.log" >&2; step "configure failed (log: $work/configure.log)"; exit 1; }
+
+step "building ($jobs jobs; about half an hour on 2 cores)"
+started=$(date +%s)
+cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 \
+  || { tail -n 60 "$work/build.log" >&2; step "build failed (log: $work/build.log)"; exit 1; }
+step "built in $(( $(date +%s) - started )) s; installing into $prefix"
+rm -rf "$prefix"
+cmake --install "$work/build" >"$work/install.log" 2>&1 \
+  || { tail -n 30 "$work/install.log" >&2; step "install failed"; exit 1; }
+rm -rf "$work"
+date -u +%Y-%m-%dT%H:%M:%SZ >"$stamp"
+step "done: $(du -sh "$prefix" | cut -f1) in $prefix"
+echo "$prefix"
