@@ -7,13 +7,21 @@
 
 #include <cstdio>
 #include <ctime>
+#ifdef _WIN32
+#include <direct.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 // With STARTUP_PHASES set, prints the process's CPU time and peak memory so
 // far at a mark, to see which phase of start-up costs what.
 inline void markPhase(const char* name)
 {
+#ifdef _WIN32
+    // Under Wine the measuring wrapper sees the whole process only.
+    (void)name;
+#else
     static const bool wanted = qEnvironmentVariableIsSet("STARTUP_PHASES");
     if (!wanted)
         return;
@@ -23,6 +31,7 @@ inline void markPhase(const char* name)
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr, "%-14s %8.2f ms %8ld KiB\n", name, now.tv_sec * 1e3 + now.tv_nsec / 1e6,
                  usage.ru_maxrss);
+#endif
 }
 
 // Enters the fixture folder named on the command line and makes offscreen
@@ -30,7 +39,12 @@ inline void markPhase(const char* name)
 // programs of the pair start this way. False after printing the usage.
 inline bool enterFixtureFolder(int argc, char* argv[], const char* program)
 {
-    if (argc != 2 || ::chdir(argv[1]) != 0) {
+#ifdef _WIN32
+    const bool entered = argc == 2 && ::_chdir(argv[1]) == 0;
+#else
+    const bool entered = argc == 2 && ::chdir(argv[1]) == 0;
+#endif
+    if (!entered) {
         std::fprintf(stderr, "usage: %s FIXTURE_FOLDER\n", program);
         return false;
     }

@@ -50,18 +50,5 @@ for ((i = 0; i < runs; i++)); do
   "$bin/measure" "$bin/startup_bare" "$work" >>"$work/bare.txt"
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-editor_cpu=$(awk '{ print $1 }' "$work/editor.txt" | median)
-bare_cpu=$(awk '{ print $1 }' "$work/bare.txt" | median)
-editor_rss=$(awk '{ print $2 }' "$work/editor.txt" | median)
-bare_rss=$(awk '{ print $2 }' "$work/bare.txt" | median)
-awk -v ec="$editor_cpu" -v bc="$bare_cpu" -v er="$editor_rss" -v br="$bare_rss" 'BEGIN {
-  printf "%-14s %12s %14s\n", "", "CPU (ms)", "max RSS (KiB)"
-  printf "%-14s %12.1f %14d\n", "editor", ec, er
-  printf "%-14s %12.1f %14d\n", "bare window", bc, br
-  printf "%-14s %11.2fx %+13d\n", "editor/bare", ec / bc, er - br
-  cpuOk = ec <= 1.5 * bc; memOk = er <= br + 8192
-  printf "target CPU    within 1.5x the bare window: %s\n", cpuOk ? "met" : "MISSED"
-  printf "target memory within bare + 8 MiB:         %s\n", memOk ? "met" : "MISSED"
-  exit !(cpuOk && memOk) }' || status=1
+bench/compare-startup.sh "$work/editor.txt" "$work/bare.txt" || status=1
 exit $status

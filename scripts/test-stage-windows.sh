@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the core and its tests for 64-bit Windows with MinGW-w64 into
-# build-windows/ and runs the tests under Wine: once as the system is set up
-# and once under the Japanese ANSI code page 932.
+# Cross-builds the project with its editor for 64-bit Windows (MinGW-w64,
+# static Qt) into build-windows/ and runs every test under Wine, the window's
+# on the offscreen platform: once as the system is set up and once under the
+# Japanese ANSI code page 932.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,7 +17,7 @@ fail() {
 trap 'fail "command failed at line $LINENO (see the output above)"' ERR
 
 # locales gives localedef the Japanese locale source for the 932 run.
-scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales
+scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales fonts-wine
 
 # Debian's wine64 has the loader in /usr/lib/wine, wine the launchers in
 # /usr/bin; take whichever is there.
@@ -34,7 +35,6 @@ wine=$(find_tool wine wine-stable wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine
 wineserver=$(find_tool wineserver wineserver-stable /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver) \
   || wineserver=""
 [ -n "$wine" ] || fail "no wine or wine64 program found"
-[ -d /usr/src/googletest ] || fail "/usr/src/googletest is missing"
 
 # Wine on its own: a prefix in the build folder, no display, no prompts to
 # install Mono or Gecko, no debug chatter.
@@ -46,25 +46,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 export LC_ALL=C.UTF-8
 
-echo "-- GoogleTest for MinGW (build-windows/googletest/)"
-gtest_install="$build/googletest/install"
-if [ ! -f "$gtest_install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  cmake -S /usr/src/googletest -B "$build/googletest/build" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DBUILD_SHARED_LIBS=OFF \
-    -Dgtest_disable_pthreads=ON -DCMAKE_INSTALL_PREFIX="$gtest_install" >/dev/null
-  cmake --build "$build/googletest/build" -j"$jobs"
-  cmake --install "$build/googletest/build" >/dev/null
-fi
-
-echo "-- core and tests for Windows (build-windows/)"
-cmake -S . -B "$build" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECKEDIT_EDITOR=OFF \
-  -DCMAKE_FIND_ROOT_PATH="$gtest_install" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build "$build" -j"$jobs"
+echo "-- the project for Windows, the editor with it (build-windows/)"
+scripts/build-windows.sh
 
 echo "-- Wine prefix (build-windows/wineprefix/)"
 timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1 \
@@ -80,8 +63,10 @@ if [ ! -d "$locales/ja_JP.UTF-8" ]; then
 fi
 
 echo "-- tests under Wine"
-(cd "$build" && ctest -N -R '^deck_tests_cp932$' | grep -q "Total Tests: 1") \
-  || fail "the run under code page 932 (deck_tests_cp932) is not among the tests"
+for needed in deck_tests_cp932 window_tests window_tests_cp932 deckedit_imports; do
+  (cd "$build" && ctest -N -R "^$needed\$" | grep -q "Total Tests: 1") \
+    || fail "$needed is not among the tests"
+done
 (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 </dev/null) \
   || fail "tests failed under Wine"
 

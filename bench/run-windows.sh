@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Cross-builds the start-up pair (the editor's window and the bare one) for
+# Windows into build-windows-bench/, runs them alternately under Wine on the
+# offscreen platform and compares the medians of their CPU time and peak
+# memory, as bench/run.sh does on Linux.
+#   bench/run-windows.sh    RUNS=15 by default (at least 11)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+runs=${RUNS:-15}
+[ "$runs" -ge 11 ] || { echo "RUNS must be at least 11" >&2; exit 2; }
+build="$root/build-windows-bench"
+
+scripts/install-missing.sh g++ wine wine64 >&2
+DECKEDIT_WINDOWS_BUILD="$build" scripts/build-windows.sh -DDECKEDIT_TESTS=OFF -DDECKEDIT_BENCH=ON
+# The measuring wrapper is a host program: it times the Wine process.
+g++ -O2 -o "$build/measure" bench/measure.cpp
+
+wine=""
+for candidate in wine wine-stable wine64 /usr/lib/wine/wine64; do
+  command -v "$candidate" >/dev/null 2>&1 && { wine=$(command -v "$candidate"); break; }
+done
+wineserver=""
+for candidate in wineserver wineserver-stable /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver; do
+  command -v "$candidate" >/dev/null 2>&1 && { wineserver=$(command -v "$candidate"); break; }
+done
+[ -n "$wine" ] && [ -n "$wineserver" ] || { echo "run-windows: Wine is missing" >&2; exit 1; }
+
+export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export QT_QPA_PLATFORM=offscreen
+unset DISPLAY WAYLAND_DISPLAY
+timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1
+# One server for all runs, so neither program pays for starting it.
+"$wineserver" -p
+work=$(mktemp -d)
+trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+cp bench/fixture/names.txt bench/fixture/deck.dat "$work"/
+bin="$build/bench"
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $("$wine" --version)"
+echo "== start-up under Wine: $runs runs each, alternating, after a warm-up"
+"$wine" "$bin/startup_editor.exe" "$work" >/dev/null
+"$wine" "$bin/startup_bare.exe" "$work" >/dev/null
+for ((i = 0; i < runs; i++)); do
+  "$build/measure" "$wine" "$bin/startup_editor.exe" "$work" >>"$work/editor.txt"
+  "$build/measure" "$wine" "$bin/startup_bare.exe" "$work" >>"$work/bare.txt"
+done
+
+bench/compare-startup.sh "$work/editor.txt" "$work/bare.txt"

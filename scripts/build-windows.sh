@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Cross-builds the whole project, the editor with it, for 64-bit Windows with
+# MinGW-w64 into build-windows/, on the static Qt that build-qt-windows.sh
+# keeps in its cache (built there first when it is missing). The editor is
+# build-windows/deckedit.exe, one file that needs nothing beside it.
+#   scripts/build-windows.sh [extra CMake options]
+# DECKEDIT_WINDOWS_BUILD names another build folder (the benchmarks use one).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build="${DECKEDIT_WINDOWS_BUILD:-$root/build-windows}"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+scripts/install-missing.sh cmake make ninja-build g++-mingw-w64-x86-64-posix googletest
+
+qt=$(scripts/build-qt-windows.sh | tail -n 1)
+[ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { echo "build-windows: no Qt in $qt" >&2; exit 1; }
+
+wine=""
+for candidate in wine wine-stable wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine; do
+  if command -v "$candidate" >/dev/null 2>&1; then
+    wine=$(command -v "$candidate")
+    break
+  fi
+done
+
+# GoogleTest from Debian's sources, built once with MinGW.
+gtest="$root/build-windows/googletest/install"
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  echo "build-windows: GoogleTest for MinGW" >&2
+  cmake -S /usr/src/googletest -B "$root/build-windows/googletest/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DBUILD_SHARED_LIBS=OFF \
+    -Dgtest_disable_pthreads=ON -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+  cmake --build "$root/build-windows/googletest/build" -j"$jobs" >/dev/null
+  cmake --install "$root/build-windows/googletest/build" >/dev/null
+fi
+
+echo "build-windows: the project on $qt" >&2
+# The host's Qt runs moc and rcc for the Windows build.
+cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_FIND_ROOT_PATH="$gtest;$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  ${wine:+-DCMAKE_CROSSCOMPILING_EMULATOR="$wine"} \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+cmake --build "$build" -j"$jobs"
+echo "build-windows: built in $build" >&2
