@@ -29,5 +29,4 @@ if [ -z "$folder" ]; then
   folder="$root/build/sample"
   [ -d "$folder" ] || cp -r "$root/examples/sample" "$folder"
 fi
-cd "$folder"
-exec "$root/build/deckedit"
+exec "$root/build/deckedit" "$folder"

@@ -38,6 +38,10 @@ namespace platform {
 // POSIX the locale's character set.
 CodePage systemCodePage();
 
+// Makes the folder the working directory, where the program's files are
+// then found. Throws "Cannot open folder" naming it as given.
+void enterFolder(const std::string& folder);
+
 // The full path of a file name as the messages show it.
 std::string fullPath(const std::string& name);
 

@@ -26,6 +26,10 @@ inline std::string createError(const std::string& name, const std::string& reaso
 {
     return "Cannot create file \"" + fullPath(name) + "\". " + reason;
 }
+inline std::string folderError(const std::string& folder, const std::string& reason)
+{
+    return "Cannot open folder \"" + folder + "\". " + reason;
+}
 inline std::string writeError(const std::string& name, const std::string& reason)
 {
     return "Cannot write file \"" + fullPath(name) + "\". " + reason;

@@ -105,6 +105,12 @@ CodePage systemCodePage()
     return page;
 }
 
+void enterFolder(const std::string& folder)
+{
+    if (::chdir(folder.c_str()) != 0)
+        throw DeckError(detail::folderError(folder, errorText(errno)));
+}
+
 std::string fullPath(const std::string& name)
 {
     if (!name.empty() && name[0] == '/')

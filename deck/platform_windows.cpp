@@ -109,6 +109,12 @@ CodePage systemCodePage()
     return page;
 }
 
+void enterFolder(const std::string& folder)
+{
+    if (!SetCurrentDirectoryW(widePath(folder).c_str()))
+        throw DeckError(detail::folderError(folder, errorText(GetLastError())));
+}
+
 std::string fullPath(const std::string& name)
 {
     const std::wstring wide = widePath(name);

@@ -1,6 +1,7 @@
 #include "save.h"
 
 #include "platform.h"
+#include "save_preview.h"
 
 #include <charconv>
 #include <string_view>
@@ -14,11 +15,7 @@ void validateDecks(const CardList& cards, DeckTable& table)
             if (!cards.hasCard(k) || cards.isBarred(k))
                 table.setCount(k, deck, 0);
 
-        std::int32_t total = deckTotal(table, deck);
-        int kinds = 0;
-        for (int k = 1; k <= 50; ++k)
-            kinds += table.count(k, deck) > 0 ? 1 : 0;
-        if (total >= 5 && kinds >= 5)
+        if (previewDeck(cards, table, deck).fate == SaveFate::Keep)
             continue;
         for (int k = 1; k <= 50; ++k) {
             bool usable = deck == DefaultDeck && cards.hasCard(k) && !cards.isBarred(k);

@@ -212,7 +212,7 @@ struct TForm1::Measures {
     }
 };
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), folder_(folder)
 {
     // The font is set before any control exists, so each takes it on
     // creation rather than through a change sent to every control.
@@ -278,6 +278,8 @@ template <typename Handler> void TForm1::runHandler(Handler handler)
 void TForm1::startup()
 {
     runHandler([this] {
+        if (!folder_.isEmpty())
+            deck::platform::enterFolder(folder_.toLocal8Bit().toStdString());
         deck::readCardList(deck::CardFileName, cards);
         setWindowTitle(displayText(cards.entry(0)));
         random = std::make_unique<deck::ClockSeededRandom>();

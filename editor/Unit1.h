@@ -66,7 +66,9 @@ protected:
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // folder: the character's folder, entered first; empty for the working
+    // folder.
+    explicit TForm1(const QString& folder = QString(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     void startup();
@@ -112,6 +114,7 @@ private:
     void fitContentToControls();
     deck::RandomSource& randomSource();
 
+    const QString folder_;
     deck::CardList cards;
     deck::DeckTable table;
     std::unique_ptr<deck::RandomSource> random;

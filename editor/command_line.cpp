@@ -1,0 +1,103 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include "windows_api.h"
+
+#include <shellapi.h>
+#endif
+
+namespace editor {
+
+namespace {
+
+const QString ProgramName = QStringLiteral("deckedit");
+
+QString helpText(const QCommandLineParser& parser)
+{
+    // The parser names the program by its path, and without an application
+    // object by a placeholder; the usage line names it plainly.
+    QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    return QStringLiteral("Usage: ") + ProgramName + QStringLiteral(" [options] [FOLDER]") +
+           text.mid(lineEnd < 0 ? text.size() : lineEnd);
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edits the card decks of a MUGEN character: the names.txt, deck.dat and cfg.txt in "
+                       "FOLDER."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("The character's folder. Without it, the working folder."),
+                                 QStringLiteral("[FOLDER]"));
+
+    CommandLine result;
+    const bool parsed = parser.parse(arguments);
+    if (parsed && parser.isSet(help)) {
+        result.request = CommandLine::Request::Help;
+        result.text = helpText(parser);
+    } else if (parsed && parser.isSet(version)) {
+        result.request = CommandLine::Request::Version;
+        result.text = ProgramName + u' ' + QStringLiteral(DECKEDIT_VERSION) + u'\n';
+    } else if (!parsed || parser.positionalArguments().size() > 1) {
+        result.request = CommandLine::Request::Mistake;
+        const QString mistake = parsed ? QStringLiteral("Give one FOLDER at most.") : parser.errorText();
+        result.text = ProgramName + QStringLiteral(": ") + mistake + u'\n' + helpText(parser);
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.folder = parser.positionalArguments().constFirst();
+    }
+    return result;
+}
+
+QStringList programArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+#ifdef _WIN32
+    // As the application object does: the wide command line carries any
+    // folder name, also one outside the ANSI code page.
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+    }
+#else
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+#endif
+    return arguments;
+}
+
+int printAnswer(const CommandLine& commandLine)
+{
+#ifdef _WIN32
+    // A windowed program has no console of its own: started from one without
+    // redirection, it prints there.
+    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
+    const bool mistake = commandLine.request == CommandLine::Request::Mistake;
+    std::FILE* stream = mistake ? stderr : stdout;
+    std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return mistake ? 2 : 0;
+}
+
+} // namespace editor

@@ -1,0 +1,49 @@
+#include "deck_error.h"
+#include "platform.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace deck;
+
+namespace {
+
+class EnterFolder : public test::InTempFolder {};
+
+TEST_F(EnterFolder, FilesAreThenFoundInThatFolder)
+{
+    test::makeFolder("character");
+    test::writeFile("character/names.txt", "Title A B");
+    platform::enterFolder("character");
+    EXPECT_EQ(platform::readWholeFile("names.txt"), "Title A B");
+    EXPECT_EQ(platform::fullPath("names.txt"),
+              (std::filesystem::path(folder()) / "character" / "names.txt").string());
+}
+
+TEST_F(EnterFolder, FolderThatCannotBeEnteredIsNamedAndTheWorkingFolderStays)
+{
+    test::writeFile("a file", "not a folder");
+    const std::string names[] = {"missing", "a file", ""};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        try {
+            platform::enterFolder(name);
+            ADD_FAILURE() << "no error";
+        } catch (const DeckError& error) {
+            const std::string start = "Cannot open folder \"" + name + "\". ";
+            const std::string message = error.what();
+            EXPECT_EQ(message.substr(0, start.size()), start);
+            EXPECT_GT(message.size(), start.size()) << "the system's reason follows";
+#ifndef _WIN32
+            if (name == "missing") {
+                EXPECT_EQ(message, start + test::NoSuchFileText);
+            }
+#endif
+        }
+        EXPECT_EQ(std::filesystem::current_path().string(), folder());
+    }
+}
+
+} // namespace
