@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-15}
 [ "$runs" -ge 10 ] || { echo "RUNS must be at least 10" >&2; exit 2; }
 
-scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev qt6-base-dev libgl-dev
+scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev libuchardet-dev qt6-base-dev libgl-dev
 editor=OFF
 [ -f editor/CMakeLists.txt ] && editor=ON
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDECKEDIT_EDITOR=$editor -DDECKEDIT_TESTS=OFF \

@@ -20,6 +20,10 @@ bool CardList::isBarred(int row) const
 namespace {
 
 constexpr unsigned char Quote = '|';
+// Editors that save "UTF-8 with BOM" put these bytes first; they are no part
+// of the title.
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr std::size_t ByteOrderMarkSize = sizeof ByteOrderMark - 1;
 
 bool isWhiteSpace(unsigned char byte)
 {
@@ -35,6 +39,8 @@ public:
     {
         if (end_ == std::string::npos)
             end_ = text.size();
+        if (text.compare(0, ByteOrderMarkSize, ByteOrderMark) == 0)
+            pos_ = ByteOrderMarkSize;
     }
 
     bool atEnd() const { return pos_ >= end_; }
@@ -91,7 +97,7 @@ std::string readPlain(Scanner& scan)
 
 void splitCardList(const std::string& text, CardList& list, const CodePage& codePage)
 {
-    list.clear();
+    list.clear(codePage);
     Scanner scan(text, codePage);
     scan.skipWhiteSpace();
     while (!scan.atEnd()) {
@@ -102,8 +108,8 @@ void splitCardList(const std::string& text, CardList& list, const CodePage& code
 
 void readCardList(const std::string& fileName, CardList& list)
 {
-    std::string text = platform::readWholeFile(fileName);
-    splitCardList(text, list, platform::systemCodePage());
+    const std::string text = platform::readWholeFile(fileName);
+    splitCardList(text, list, platform::cardListCodePage(text));
 }
 
 } // namespace deck

@@ -10,11 +10,15 @@ namespace deck {
 constexpr int CardRowCount = 50;
 
 // The entries of "names.txt": entry 0 is the window title, entries 1 to 50
-// name card rows 1 to 50. Byte strings in the system code page.
+// name card rows 1 to 50. Byte strings in the list's code page, by which they
+// were split and are shown.
 class CardList {
 public:
     CardList() = default;
-    explicit CardList(std::vector<std::string> entries) : entries_(std::move(entries)) {}
+    explicit CardList(std::vector<std::string> entries, const CodePage& codePage = CodePage())
+        : entries_(std::move(entries)), codePage_(codePage)
+    {
+    }
 
     // Throws "List index out of bounds (k)" for an entry the list lacks.
     const std::string& entry(int k) const;
@@ -26,20 +30,30 @@ public:
     bool hasCard(int row) const { return !entry(row).empty(); }
     bool isBarred(int row) const;
 
-    void clear() { entries_.clear(); }
+    const CodePage& codePage() const { return codePage_; }
+
+    // Empties the list, which from then on holds names in codePage.
+    void clear(const CodePage& codePage = CodePage())
+    {
+        entries_.clear();
+        codePage_ = codePage;
+    }
     void append(std::string entry) { entries_.push_back(std::move(entry)); }
 
 private:
     std::vector<std::string> entries_;
+    CodePage codePage_;
 };
 
 // Clears the list and fills it with the entries of text: white space is the
 // bytes 1 to 32, "|" quotes with "||" for one "|", a plain entry is the
 // longest run of bytes above 32, and the text ends at its first zero byte.
-// A lead byte of codePage takes the next byte with it.
+// A UTF-8 byte order mark at the start is skipped. A lead byte of codePage
+// takes the next byte with it; the list keeps codePage.
 void splitCardList(const std::string& text, CardList& list, const CodePage& codePage);
 
-// Reads and splits a card file under the system code page.
+// Reads a card file and splits it by the code page of its text
+// (platform::cardListCodePage).
 void readCardList(const std::string& fileName, CardList& list);
 
 } // namespace deck

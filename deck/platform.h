@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -35,12 +36,19 @@ private:
 namespace platform {
 
 // The code page names and files are in: on Windows the ANSI code page, on
-// POSIX the locale's character set.
+// POSIX the locale's character set. Number 0 stands for a character set
+// that has no code page number; displaying by it uses the system's own.
 CodePage systemCodePage();
 
 // Makes the folder the working directory, where the program's files are
 // then found. Throws "Cannot open folder" naming it as given.
 void enterFolder(const std::string& folder);
+
+// The code page a card file's text is split and shown by. Windows: the
+// system's. POSIX: the system's, unless the locale is UTF-8 (or plain ASCII)
+// and the text is not valid UTF-8; then the legacy code page detected in the
+// text, or Windows-1252 when none is found.
+CodePage cardListCodePage(const std::string& text);
 
 // The full path of a file name as the messages show it.
 std::string fullPath(const std::string& name);
@@ -52,9 +60,15 @@ std::string readWholeFile(const std::string& name);
 // Throws "Cannot open file".
 std::string readFileStart(const std::string& name, std::size_t maxBytes);
 
-// A file written in full beside its target and put in its place only by
-// commit(); until then the old file stays as it was. A temporary that is not
-// committed is removed when the object goes.
+// A file written in full beside its target and put in its place by
+// commit(), which keeps the old file aside until finish() removes it or
+// revert() puts it back, so that two files can change together. A temporary
+// that is not committed is removed when the object goes; a commit that is
+// neither finished nor reverted is reverted then.
+//
+// Where the target is a symbolic link, the file it points to is replaced
+// (its folder gets the temporary), and on POSIX the new file keeps the old
+// one's permission bits.
 class ReplacementFile {
 public:
     // Throws "Cannot create file" naming the target.
@@ -66,26 +80,47 @@ public:
     // Writes all bytes and flushes them to the disk, then closes the
     // temporary. Throws "Cannot write file" naming the target.
     void writeAll(const std::string& bytes);
-    // Puts the written temporary in place of the target. Throws
-    // "Cannot create file" naming the target.
+    // Puts the old file aside and the written temporary in its place. Throws
+    // "Cannot create file" naming the target, the old file then back in
+    // place (or, failing that too, a second line saying where it is).
     void commit();
+    // Puts the old file back in place of the committed one, or removes the
+    // committed one where there was none. Throws when it cannot.
+    void revert();
+    // Removes the old file kept aside; the new one stays.
+    void finish() noexcept;
 
     const std::string& target() const { return target_; }
 
 private:
-    void discard() noexcept;
+    enum class State { Open, Written, Committed, Done };
 
-    std::string target_;
+    void discard() noexcept;
+    void putAsideBack();
+
+    std::string target_;   // the name as given, for messages
+    std::string replaced_; // the file that is replaced: the target, or where its links lead
     std::string temporary_;
+    std::string aside_;
+    bool hadOld_ = false;
     intptr_t handle_ = -1;
-    bool committed_ = false;
+    State state_ = State::Open;
 };
 
 // Test hook: from now on every write through ReplacementFile fails once this
 // many more bytes have been written, as a full disk does. nullopt ends it.
 void failWritesAfterForTesting(std::optional<std::size_t> bytes);
 
-// Decodes names from the system code page for display (UTF-8 out).
+// Test hook: from now on a rename or removal of ReplacementFile's files for
+// which refuses(from, to) holds fails as an access the system denies (to is
+// empty for a removal). An empty function ends it.
+using RenameRefusal = std::function<bool(const std::string& from, const std::string& to)>;
+void refuseRenamesForTesting(RenameRefusal refuses);
+
+// Decodes bytes of the code page for display (UTF-8 out). On POSIX a string
+// that is not valid in it is shown as Windows-1252.
+std::string decodeForDisplay(const std::string& bytes, const CodePage& codePage);
+// The same by the system code page, as file paths are.
 std::string decodeForDisplay(const std::string& bytes);
 
 } // namespace platform

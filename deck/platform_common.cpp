@@ -13,6 +13,11 @@ void failWritesAfterForTesting(std::optional<std::size_t> bytes)
     writeBudget = bytes;
 }
 
+std::string decodeForDisplay(const std::string& bytes)
+{
+    return decodeForDisplay(bytes, systemCodePage());
+}
+
 namespace detail {
 
 std::size_t allowedWriteLength(std::size_t wanted)

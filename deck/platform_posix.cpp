@@ -1,4 +1,5 @@
 // The POSIX side of the platform layer.
+#include "charset_posix.h"
 #include "deck_error.h"
 #include "platform_detail.h"
 
@@ -11,13 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-
 namespace deck {
 namespace platform {
 
 namespace {
+
+constexpr unsigned Utf8 = 65001;
+constexpr unsigned Ascii = 20127;
 
 std::string errorText(int error)
 {
@@ -40,37 +41,10 @@ std::string localeCharset()
     return charset;
 }
 
-std::string normalized(std::string name)
-{
-    std::string out;
-    for (char c : name)
-        if (c != '-' && c != '_')
-            out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    return out;
-}
-
-unsigned codePageNumberOf(const std::string& charset)
-{
-    const std::string n = normalized(charset);
-    if (n == "SHIFTJIS" || n == "SJIS" || n == "CP932" || n == "WINDOWS31J" || n == "MSKANJI")
-        return 932;
-    if (n == "GBK" || n == "CP936" || n == "GB2312" || n == "GB18030" || n == "EUCCN")
-        return 936;
-    if (n == "UHC" || n == "CP949" || n == "EUCKR")
-        return 949;
-    if (n == "BIG5" || n == "CP950" || n == "BIG5HKSCS")
-        return 950;
-    if (n == "UTF8")
-        return 65001;
-    if (n == "ISO88591")
-        return 28591;
-    return 0;
-}
-
 bool isUtf8OrAscii(const std::string& charset)
 {
-    const std::string n = normalized(charset);
-    return n == "UTF8" || n == "ANSIX3.41968" || n == "ASCII" || n == "USASCII";
+    const unsigned number = detail::codePageNumberOfCharset(charset);
+    return number == Utf8 || number == Ascii;
 }
 
 int openFile(const std::string& name, int flags)
@@ -80,6 +54,48 @@ int openFile(const std::string& name, int flags)
         fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// A folder opens for reading on POSIX but is no file to read.
+int openForReading(const std::string& name)
+{
+    int fd = openFile(name, O_RDONLY);
+    if (fd < 0)
+        throw DeckError(detail::openError(name, errorText(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throw DeckError(detail::openError(name, errorText(EISDIR)));
+    }
+    return fd;
+}
+
+// The file a name stands for once its symbolic links are followed; a link
+// that leads nowhere gives the name the file would have.
+std::string followLinks(const std::string& name)
+{
+    std::string path = name;
+    // As many links as the system follows before it gives up with ELOOP.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::vector<char> buffer(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        ssize_t length;
+        while ((length = ::readlink(path.c_str(), buffer.data(), buffer.size())) >= 0 &&
+               static_cast<std::size_t>(length) == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        if (length < 0)
+            return path;
+        std::string link(buffer.data(), static_cast<std::size_t>(length));
+        if (link.empty() || link[0] == '/') {
+            path = link;
+        } else {
+            const std::size_t slash = path.rfind('/');
+            path = slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+        }
+    }
+    return path;
 }
 
 // Reads up to size bytes; fewer only at the end of the file or on an error.
@@ -101,7 +117,7 @@ std::size_t readUpTo(int fd, char* buffer, std::size_t size)
 
 CodePage systemCodePage()
 {
-    static const CodePage page = CodePage::fromNumber(codePageNumberOf(localeCharset()));
+    static const CodePage page = CodePage::fromNumber(detail::codePageNumberOfCharset(localeCharset()));
     return page;
 }
 
@@ -109,6 +125,13 @@ void enterFolder(const std::string& folder)
 {
     if (::chdir(folder.c_str()) != 0)
         throw DeckError(detail::folderError(folder, errorText(errno)));
+}
+
+CodePage cardListCodePage(const std::string& text)
+{
+    if (!isUtf8OrAscii(localeCharset()) || detail::isValidUtf8(text))
+        return systemCodePage();
+    return detail::detectLegacyCodePage(text);
 }
 
 std::string fullPath(const std::string& name)
@@ -130,9 +153,7 @@ std::string fullPath(const std::string& name)
 
 std::string readWholeFile(const std::string& name)
 {
-    int fd = openFile(name, O_RDONLY);
-    if (fd < 0)
-        throw DeckError(detail::openError(name, errorText(errno)));
+    int fd = openForReading(name);
     struct stat info {};
     std::string text;
     bool complete = false;
@@ -148,31 +169,35 @@ std::string readWholeFile(const std::string& name)
 
 std::string readFileStart(const std::string& name, std::size_t maxBytes)
 {
-    int fd = openFile(name, O_RDONLY);
-    if (fd < 0)
-        throw DeckError(detail::openError(name, errorText(errno)));
+    int fd = openForReading(name);
     std::string bytes(maxBytes, '\0');
     bytes.resize(readUpTo(fd, &bytes[0], maxBytes));
     ::close(fd);
     return bytes;
 }
 
-ReplacementFile::ReplacementFile(const std::string& target) : target_(target), temporary_(target + ".new")
+ReplacementFile::ReplacementFile(const std::string& target)
+    : target_(target), replaced_(followLinks(target)), temporary_(detail::temporaryName(replaced_)),
+      aside_(detail::asideName(replaced_))
 {
-    // A folder in the target's place could only fail at commit, after the
-    // other file was replaced; finding it now keeps both old files.
     struct stat info {};
-    if (::stat(target_.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw DeckError(detail::createError(target_, errorText(EISDIR)));
+    if (::stat(replaced_.c_str(), &info) == 0) {
+        // A folder in the target's place could only fail at commit, after
+        // the other file was replaced; finding it now keeps both old files.
+        if (S_ISDIR(info.st_mode))
+            throw DeckError(detail::createError(target_, errorText(EISDIR)));
+        hadOld_ = true;
+    } else if (errno != ENOENT) {
+        throw DeckError(detail::createError(target_, errorText(errno)));
+    }
     int fd = openFile(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0)
         throw DeckError(detail::createError(target_, errorText(errno)));
+    // The user's choice of who may read and write the file stays. A file
+    // system without permission bits refuses, which changes nothing.
+    if (hadOld_)
+        (void)::fchmod(fd, info.st_mode & 07777);
     handle_ = fd;
-}
-
-ReplacementFile::~ReplacementFile()
-{
-    discard();
 }
 
 void ReplacementFile::writeAll(const std::string& bytes)
@@ -205,33 +230,43 @@ void ReplacementFile::writeAll(const std::string& bytes)
         discard();
         throw DeckError(detail::writeError(target_, errorText(error)));
     }
+    state_ = State::Written;
 }
 
-void ReplacementFile::commit()
+namespace detail {
+
+std::string systemRename(const std::string& from, const std::string& to)
 {
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        int error = errno;
-        discard();
-        throw DeckError(detail::createError(target_, errorText(error)));
-    }
-    committed_ = true;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::string() : errorText(errno);
 }
 
-void ReplacementFile::discard() noexcept
+std::string systemRemove(const std::string& name)
 {
-    if (handle_ >= 0) {
-        ::close(static_cast<int>(handle_));
-        handle_ = -1;
-    }
-    if (!committed_ && !temporary_.empty()) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-    }
+    return ::unlink(name.c_str()) == 0 ? std::string() : errorText(errno);
 }
 
-std::string decodeForDisplay(const std::string& bytes)
+void closeFile(intptr_t handle) noexcept
 {
-    const std::string charset = localeCharset();
+    ::close(static_cast<int>(handle));
+}
+
+std::string accessDeniedText()
+{
+    return errorText(EACCES);
+}
+
+} // namespace detail
+
+std::string decodeForDisplay(const std::string& bytes, const CodePage& codePage)
+{
+    // The fallback decoder is exact for 1252; iconv's refuses its five
+    // unassigned bytes.
+    if (codePage.number() == 1252)
+        return detail::decodeWindows1252(bytes);
+    const std::string charset =
+        codePage.number() == 0 ? localeCharset() : detail::charsetOfCodePage(codePage.number());
+    if (charset.empty())
+        return detail::decodeWindows1252(bytes);
     if (isUtf8OrAscii(charset))
         return detail::isValidUtf8(bytes) ? bytes : detail::decodeWindows1252(bytes);
 

@@ -115,6 +115,11 @@ void enterFolder(const std::string& folder)
         throw DeckError(detail::folderError(folder, errorText(GetLastError())));
 }
 
+CodePage cardListCodePage(const std::string&)
+{
+    return systemCodePage();
+}
+
 std::string fullPath(const std::string& name)
 {
     const std::wstring wide = widePath(name);
@@ -161,29 +166,33 @@ std::string readFileStart(const std::string& name, std::size_t maxBytes)
     return bytes;
 }
 
-ReplacementFile::ReplacementFile(const std::string& target) : target_(target), temporary_(target + ".new")
+ReplacementFile::ReplacementFile(const std::string& target)
+    : target_(target), replaced_(target), temporary_(detail::temporaryName(replaced_)),
+      aside_(detail::asideName(replaced_))
 {
     // A target that another program holds open could not be replaced at
     // commit; finding that out now, before anything is written, gives the
     // sharing violation itself as the cause.
-    HANDLE probe = openExclusive(widePath(target_), DELETE, OPEN_EXISTING);
+    const std::wstring wideTarget = widePath(target_);
+    HANDLE probe = openExclusive(wideTarget, DELETE, OPEN_EXISTING);
     if (probe != INVALID_HANDLE_VALUE) {
         CloseHandle(probe);
+        hadOld_ = true;
     } else {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND)
             throw DeckError(detail::createError(target_, errorText(error)));
     }
+    // A read-only file may be renamed aside, but the user marked it so that
+    // it is not replaced.
+    const DWORD attributes = GetFileAttributesW(wideTarget.c_str());
+    if (hadOld_ && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        throw DeckError(detail::createError(target_, errorText(ERROR_ACCESS_DENIED)));
 
     HANDLE file = openExclusive(widePath(temporary_), GENERIC_WRITE, CREATE_ALWAYS);
     if (file == INVALID_HANDLE_VALUE)
         throw DeckError(detail::createError(target_, errorText(GetLastError())));
     handle_ = reinterpret_cast<intptr_t>(file);
-}
-
-ReplacementFile::~ReplacementFile()
-{
-    discard();
 }
 
 void ReplacementFile::writeAll(const std::string& bytes)
@@ -218,34 +227,40 @@ void ReplacementFile::writeAll(const std::string& bytes)
         discard();
         throw DeckError(detail::writeError(target_, errorText(error)));
     }
+    state_ = State::Written;
 }
 
-void ReplacementFile::commit()
+namespace detail {
+
+std::string systemRename(const std::string& from, const std::string& to)
 {
-    if (!MoveFileExW(widePath(temporary_).c_str(), widePath(target_).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        discard();
-        throw DeckError(detail::createError(target_, errorText(error)));
-    }
-    committed_ = true;
+    if (MoveFileExW(widePath(from).c_str(), widePath(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return std::string();
+    return errorText(GetLastError());
 }
 
-void ReplacementFile::discard() noexcept
+std::string systemRemove(const std::string& name)
 {
-    if (handle_ != -1) {
-        CloseHandle(reinterpret_cast<HANDLE>(handle_));
-        handle_ = -1;
-    }
-    if (!committed_ && !temporary_.empty()) {
-        DeleteFileW(widePath(temporary_).c_str());
-        temporary_.clear();
-    }
+    return DeleteFileW(widePath(name).c_str()) ? std::string() : errorText(GetLastError());
 }
 
-std::string decodeForDisplay(const std::string& bytes)
+void closeFile(intptr_t handle) noexcept
 {
-    return narrow(CP_UTF8, widen(CP_ACP, bytes));
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+std::string accessDeniedText()
+{
+    return errorText(ERROR_ACCESS_DENIED);
+}
+
+} // namespace detail
+
+std::string decodeForDisplay(const std::string& bytes, const CodePage& codePage)
+{
+    // Code page 0 is CP_ACP, the system's own.
+    return narrow(CP_UTF8, widen(codePage.number(), bytes));
 }
 
 } // namespace platform

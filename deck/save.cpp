@@ -1,5 +1,6 @@
 #include "save.h"
 
+#include "deck_error.h"
 #include "platform.h"
 #include "save_preview.h"
 
@@ -107,19 +108,37 @@ std::string buildStateText(const CardList& cards, const DeckTable& table)
     return text;
 }
 
-void saveDecks(const CardList& cards, DeckTable& table)
+void saveDecks(const CardList& cards, const DeckTable& table)
 {
-    validateDecks(cards, table);
-    const std::string stateText = buildStateText(cards, table);
+    // The grid goes on showing the caller's table, so a failed Save must not
+    // leave validation's changes in it.
+    DeckTable validated = table;
+    validateDecks(cards, validated);
+    const std::string stateText = buildStateText(cards, validated);
 
     // Both files are written in full beside the old ones before either is
-    // replaced, so a failure up to then leaves the old files as they were.
+    // replaced, and the old deck file stays aside until the state file is in
+    // place, so the character never plays with a deck file and a state file
+    // from different Saves.
     platform::ReplacementFile deckFile(DeckFileName);
-    deckFile.writeAll(encodeDeckFile(table));
+    deckFile.writeAll(encodeDeckFile(validated));
     platform::ReplacementFile stateFile(StateFileName);
     stateFile.writeAll(stateText);
     deckFile.commit();
-    stateFile.commit();
+    try {
+        stateFile.commit();
+    } catch (const DeckError& failure) {
+        std::string message = failure.what();
+        try {
+            deckFile.revert();
+        } catch (const DeckError& revertFailure) {
+            message += "\n";
+            message += revertFailure.what();
+        }
+        throw DeckError(message);
+    }
+    stateFile.finish();
+    deckFile.finish();
 }
 
 } // namespace deck

@@ -20,10 +20,11 @@ void validateDecks(const CardList& cards, DeckTable& table);
 // The engine state file for the validated table.
 std::string buildStateText(const CardList& cards, const DeckTable& table);
 
-// Validates the decks and writes "deck.dat" and "cfg.txt" in the working
-// directory. Returns only when both files were written in full; on any
-// failure it throws and the old files stay as they were, unless the failure
-// came after "deck.dat" was already replaced.
-void saveDecks(const CardList& cards, DeckTable& table);
+// Validates a copy of the table and writes it to "deck.dat" and "cfg.txt" in
+// the working directory. Returns only when both files are in place; on any
+// failure it throws, the table is as the caller has it and both old files
+// are as they were (the message says so where putting the old "deck.dat"
+// back failed too).
+void saveDecks(const CardList& cards, const DeckTable& table);
 
 } // namespace deck

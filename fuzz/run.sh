@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 
-scripts/install-missing.sh cmake make clang libclang-rt-14-dev
+scripts/install-missing.sh cmake make clang libclang-rt-14-dev pkg-config libuchardet-dev
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None >/dev/null
 cmake --build build-fuzz -j2
 

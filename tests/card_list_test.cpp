@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{
             "an unclosed quote runs to the end, keeping its last byte", "x |Fire Ball", {"x", "Fire Ball"}},
         SplitCase{"an unclosed quote after a doubled quote", "|a||", {"a|"}},
+        SplitCase{"a UTF-8 byte order mark before the title is skipped",
+                  "\xEF\xBB\xBF|Character Name| A",
+                  {"Character Name", "A"}},
+        SplitCase{"a byte order mark before a plain title", "\xEF\xBB\xBFHero A", {"Hero", "A"}},
+        SplitCase{"a byte order mark elsewhere is a name", "A \xEF\xBB\xBF B", {"A", "\xEF\xBB\xBF", "B"}},
         SplitCase{"a lone quote at the end", "a |", {"a", ""}}));
 
 TEST(CardList, SplitsByCharacterOfTheCodePage)
@@ -84,6 +89,18 @@ TEST(CardList, SplitsByCharacterOfTheCodePage)
     EXPECT_EQ(split("\xa0|| \xfd", cp932), (Entries{"\xa0||", "\xfd"}));
     for (unsigned number : {936u, 949u, 950u})
         EXPECT_EQ(split("|\xfe|| x", CodePage::fromNumber(number)), (Entries{"\xfe|", "x"})) << number;
+    // EF is a lead byte of 932, but a byte order mark is skipped all the same.
+    EXPECT_EQ(split("\xEF\xBB\xBF|T| x", cp932), (Entries{"T", "x"}));
+}
+
+TEST(CardList, KeepsTheCodePageItWasSplitBy)
+{
+    CardList list(Entries{"old"}, CodePage::fromNumber(936));
+    splitCardList("T a", list, CodePage::fromNumber(932));
+    EXPECT_EQ(list.codePage().number(), 932u);
+    EXPECT_TRUE(list.codePage().isLeadByte(0x81));
+    splitCardList("T a", list, CodePage());
+    EXPECT_EQ(list.codePage().number(), 0u);
 }
 
 TEST(CardList, FiftyEmptyPairsGiveRowsWithoutCards)
@@ -185,20 +202,3 @@ TEST_F(CardFileTest, MissingFileNamesItsFullPathAndTheCause)
 }
 
 } // namespace
-
-#ifndef _WIN32
-namespace {
-TEST_F(CardFileTest, AReadThatFallsShortIsAStreamReadError)
-{
-    // A folder opens for reading but yields none of its size.
-    test::makeFolder("names.txt");
-    CardList list;
-    try {
-        readCardList(CardFileName, list);
-        FAIL() << "no error";
-    } catch (const DeckError& e) {
-        EXPECT_STREQ(e.what(), "Stream read error");
-    }
-}
-} // namespace
-#endif

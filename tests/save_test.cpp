@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 using namespace deck;
 using test::le32;
@@ -186,6 +188,7 @@ protected:
     void TearDown() override
     {
         platform::failWritesAfterForTesting(std::nullopt);
+        platform::refuseRenamesForTesting(nullptr);
         test::InTempFolder::TearDown();
     }
 
@@ -198,10 +201,9 @@ protected:
     {
         EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
         EXPECT_EQ(test::readFile("cfg.txt"), OldState);
-        EXPECT_FALSE(test::fileExists("deck.dat.new"));
-        EXPECT_FALSE(test::fileExists("cfg.txt.new"));
+        EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
     }
-    std::string saveError(const CardList& cards, DeckTable& table)
+    std::string saveError(const CardList& cards, const DeckTable& table)
     {
         try {
             saveDecks(cards, table);
@@ -295,17 +297,19 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFiles)
         const char* file;
     } cases[] = {
         {0, "deck.dat"}, {100, "deck.dat"}, {2799, "deck.dat"}, {2800, "cfg.txt"}, {2800 + 3201, "cfg.txt"}};
+    WorkedExample example;
+    const DeckTable before = example.table;
     for (const Case& c : cases) {
-        WorkedExample example;
         platform::failWritesAfterForTesting(c.bytes);
         EXPECT_EQ(saveError(example.cards, example.table),
                   "Cannot write file \"" + test::pathInFolder(c.file) + "\". " + test::NoSpaceText)
             << c.bytes;
         expectOldFilesAndNoTemporaries();
+        EXPECT_EQ(example.table, before) << c.bytes;
     }
     platform::failWritesAfterForTesting(2800 + 3202);
-    WorkedExample example;
     saveDecks(example.cards, example.table);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
     EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
 }
 
@@ -315,21 +319,137 @@ TEST_F(SaveFiles, AFailureBeforeTheReplacementLeavesBothOldFiles)
     // The state file's temporary cannot be made: deck.dat is written but not yet in place.
     test::makeFolder("cfg.txt.new");
     WorkedExample example;
+    const DeckTable before = example.table;
     EXPECT_EQ(saveError(example.cards, example.table)
                   .rfind("Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". ", 0),
               0u);
     EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
     EXPECT_EQ(test::readFile("cfg.txt"), OldState);
-    EXPECT_FALSE(test::fileExists("deck.dat.new"));
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "cfg.txt.new", "deck.dat"}));
+    EXPECT_EQ(example.table, before);
 }
 
-TEST_F(SaveFiles, AShortCardListWritesNothing)
+TEST_F(SaveFiles, AShortCardListWritesNothingAndLeavesTheTable)
 {
     writeOldFiles();
-    const CardList cards(std::vector<std::string>{"T", "A"});
+    // Validation would zero row 1 of the Default deck before it fails at row 2.
+    const CardList cards(std::vector<std::string>{"T", ""});
     DeckTable table;
+    table.setCount(1, DefaultDeck, 7);
+    const DeckTable before = table;
     EXPECT_EQ(saveError(cards, table), "List index out of bounds (2)");
     expectOldFilesAndNoTemporaries();
+    EXPECT_EQ(table, before);
+}
+
+// Each rename or removal that Save makes, refused in turn: the old deck file
+// going aside, the new one going in its place, the new state file going in
+// its place.
+struct RefusedStep {
+    const char* what;
+    platform::RenameRefusal refuses;
+    const char* failingFile;
+};
+
+void PrintTo(const RefusedStep& step, std::ostream* out)
+{
+    *out << step.what;
+}
+
+bool renames(const std::string& from, const std::string& to, const char* wantedFrom, const char* wantedTo)
+{
+    return from == wantedFrom && to == wantedTo;
+}
+
+class RefusedRename : public SaveFiles, public ::testing::WithParamInterface<RefusedStep> {};
+
+TEST_P(RefusedRename, LeavesBothOldFilesAndTheTable)
+{
+    writeOldFiles();
+    WorkedExample example;
+    const DeckTable before = example.table;
+    platform::refuseRenamesForTesting(GetParam().refuses);
+    EXPECT_EQ(saveError(example.cards, example.table), "Cannot create file \"" +
+                                                           test::pathInFolder(GetParam().failingFile) +
+                                                           "\". " + test::AccessDeniedText);
+    expectOldFilesAndNoTemporaries();
+    EXPECT_EQ(example.table, before);
+
+    platform::refuseRenamesForTesting(nullptr);
+    saveDecks(example.cards, example.table);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFiles, RefusedRename,
+                         ::testing::Values(RefusedStep{"old deck file aside",
+                                                       [](const std::string& from, const std::string& to) {
+                                                           return renames(from, to, "deck.dat",
+                                                                          "deck.dat.before-save");
+                                                       },
+                                                       "deck.dat"},
+                                           RefusedStep{"new deck file in place",
+                                                       [](const std::string& from, const std::string& to) {
+                                                           return renames(from, to, "deck.dat.new",
+                                                                          "deck.dat");
+                                                       },
+                                                       "deck.dat"},
+                                           RefusedStep{"new state file in place",
+                                                       [](const std::string& from, const std::string& to) {
+                                                           return renames(from, to, "cfg.txt.new", "cfg.txt");
+                                                       },
+                                                       "cfg.txt"}));
+
+TEST_F(SaveFiles, AFailedStateFileRemovesADeckFileThatWasNotThere)
+{
+    test::writeFile("cfg.txt", OldState);
+    WorkedExample example;
+    platform::refuseRenamesForTesting([](const std::string& from, const std::string& to) {
+        return renames(from, to, "cfg.txt.new", "cfg.txt");
+    });
+    EXPECT_EQ(saveError(example.cards, example.table),
+              "Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". " + test::AccessDeniedText);
+    EXPECT_EQ(test::readFile("cfg.txt"), OldState);
+    EXPECT_EQ(test::folderEntries(), std::vector<std::string>{"cfg.txt"});
+}
+
+TEST_F(SaveFiles, AnOldDeckFileThatCannotBePutBackIsNamedInTheSameMessage)
+{
+    const std::string putBackFailure = "\nCannot restore file \"" + test::pathInFolder("deck.dat") +
+                                       "\" from \"" + test::pathInFolder("deck.dat.before-save") + "\". " +
+                                       test::AccessDeniedText;
+    struct Case {
+        const char* failingTarget;
+        const char* failingFile;
+        // What stands as deck.dat afterwards: the new file or none.
+        std::optional<std::string> deckFile;
+    } cases[] = {{"cfg.txt", "cfg.txt", workedExampleDeckFile()}, {"deck.dat", "deck.dat", std::nullopt}};
+    for (const Case& c : cases) {
+        writeOldFiles();
+        std::error_code ignored;
+        std::filesystem::remove("deck.dat.before-save", ignored);
+        const std::string failingTarget = c.failingTarget;
+        platform::refuseRenamesForTesting([failingTarget](const std::string& from, const std::string& to) {
+            return renames(from, to, (failingTarget + ".new").c_str(), failingTarget.c_str()) ||
+                   from == "deck.dat.before-save";
+        });
+        WorkedExample example;
+        EXPECT_EQ(saveError(example.cards, example.table), "Cannot create file \"" +
+                                                               test::pathInFolder(c.failingFile) + "\". " +
+                                                               test::AccessDeniedText + putBackFailure);
+        // The old decks are kept where the message says, and nothing else is left.
+        EXPECT_EQ(test::readFile("deck.dat.before-save"), OldDeck);
+        EXPECT_EQ(test::readFile("cfg.txt"), OldState);
+        if (c.deckFile) {
+            EXPECT_EQ(test::readFile("deck.dat"), *c.deckFile);
+            EXPECT_EQ(test::folderEntries(),
+                      (std::vector<std::string>{"cfg.txt", "deck.dat", "deck.dat.before-save"}));
+        } else {
+            EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat.before-save"}));
+        }
+        platform::refuseRenamesForTesting(nullptr);
+    }
 }
 
 #ifndef _WIN32

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,12 +71,15 @@ std::string systemText(unsigned long error)
 }
 const std::string noSuchFile = systemText(ERROR_FILE_NOT_FOUND);
 const std::string noSpace = systemText(ERROR_DISK_FULL);
+const std::string accessDenied = systemText(ERROR_ACCESS_DENIED);
 } // namespace
 const char* const NoSuchFileText = noSuchFile.c_str();
 const char* const NoSpaceText = noSpace.c_str();
+const char* const AccessDeniedText = accessDenied.c_str();
 #else
 const char* const NoSuchFileText = "No such file or directory";
 const char* const NoSpaceText = "No space left on device";
+const char* const AccessDeniedText = "Permission denied";
 #endif
 
 bool fileExists(const std::string& name)
@@ -86,6 +90,15 @@ bool fileExists(const std::string& name)
 void makeFolder(const std::string& name)
 {
     fs::create_directory(name);
+}
+
+std::vector<std::string> folderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string le32(std::uint32_t value)

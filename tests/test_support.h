@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace deck::test {
 
@@ -27,11 +28,15 @@ std::string pathInFolder(const std::string& name);
 extern const char* const NoSuchFileText;
 // The system's description of a full disk.
 extern const char* const NoSpaceText;
+// The system's description of an access it denies.
+extern const char* const AccessDeniedText;
 
 void writeFile(const std::string& name, const std::string& bytes);
 std::string readFile(const std::string& name);
 bool fileExists(const std::string& name);
 void makeFolder(const std::string& name);
+// The names in a folder (the working directory by default), sorted.
+std::vector<std::string> folderEntries(const std::string& folder = ".");
 
 // The four bytes of a little-endian 32-bit count.
 std::string le32(std::uint32_t value);

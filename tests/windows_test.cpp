@@ -220,6 +220,31 @@ TEST_P(HeldOpenTest, SaveWithTheStateFileHeldKeepsBothOldFiles)
     EXPECT_EQ(fileBytes(L"cfg.txt"), "old state");
 }
 
+class ReadOnlyTest : public FolderTest {
+protected:
+    void SetUp() override { enter(L"deck read-only"); }
+};
+
+TEST_F(ReadOnlyTest, AReadOnlyDeckFileFailsSaveBeforeAnythingIsReplaced)
+{
+    writeFile(L"names.txt", barredCardList());
+    writeFile(L"deck.dat", "old deck");
+    writeFile(L"cfg.txt", "old state");
+    ASSERT_TRUE(SetFileAttributesW(L"deck.dat", FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(errorOf([] {
+                  deck::CardList cards;
+                  deck::readCardList("names.txt", cards);
+                  deck::saveDecks(cards, deck::DeckTable());
+              }),
+              "Cannot create file \"" + ansi(currentFolder() + L"deck.dat") + "\". " +
+                  systemText(ERROR_ACCESS_DENIED));
+    SetFileAttributesW(L"deck.dat", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(fileBytes(L"deck.dat"), "old deck");
+    EXPECT_EQ(fileBytes(L"cfg.txt"), "old state");
+    for (const wchar_t* extra : {L"deck.dat.new", L"deck.dat.before-save", L"cfg.txt.new"})
+        EXPECT_FALSE(exists(extra));
+}
+
 class WideFolderTest : public FolderTest {
 protected:
     // Latin letters that the Western code page has and Japanese ones that it

@@ -1,0 +1,121 @@
+// What only POSIX file systems have: folders that open like files, symbolic
+// links and permission bits.
+#include "card_list.h"
+#include "deck_error.h"
+#include "deck_table.h"
+#include "platform.h"
+#include "save.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+using namespace deck;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PosixFiles : public test::InTempFolder {
+protected:
+    void TearDown() override
+    {
+        platform::refuseRenamesForTesting(nullptr);
+        test::InTempFolder::TearDown();
+    }
+};
+
+template <typename Action> std::string errorOf(Action action)
+{
+    try {
+        action();
+    } catch (const DeckError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST_F(PosixFiles, AFolderIsNoFileToRead)
+{
+    test::makeFolder("names.txt");
+    test::makeFolder("deck.dat");
+    CardList cards;
+    EXPECT_EQ(errorOf([&] { readCardList(CardFileName, cards); }),
+              "Cannot open file \"" + test::pathInFolder("names.txt") + "\". Is a directory");
+    DeckTable table;
+    table.setCount(1, 1, 3);
+    EXPECT_EQ(errorOf([&] { loadDeckTable(DeckFileName, table); }),
+              "Cannot open file \"" + test::pathInFolder("deck.dat") + "\". Is a directory");
+    EXPECT_EQ(table.count(1, 1), 3);
+}
+
+mode_t permissionBits(const std::string& name)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
+    return info.st_mode & 07777;
+}
+
+const CardList noCards = [] {
+    std::vector<std::string> entries(51);
+    entries[0] = "T";
+    return CardList(entries);
+}();
+const std::string zeroDeckFile(2800, '\0');
+const std::string headAndTail = std::string(test::StateHead) + test::StateTail;
+
+TEST_F(PosixFiles, SaveKeepsThePermissionBits)
+{
+    test::writeFile("deck.dat", "old deck");
+    test::writeFile("cfg.txt", "old state");
+    ASSERT_EQ(::chmod("deck.dat", 0640), 0);
+    ASSERT_EQ(::chmod("cfg.txt", 0604), 0);
+    saveDecks(noCards, DeckTable());
+    EXPECT_EQ(test::readFile("deck.dat"), zeroDeckFile);
+    EXPECT_EQ(test::readFile("cfg.txt"), headAndTail);
+    EXPECT_EQ(permissionBits("deck.dat"), 0640u);
+    EXPECT_EQ(permissionBits("cfg.txt"), 0604u);
+}
+
+TEST_F(PosixFiles, SaveWritesTheFilesThatLinksPointTo)
+{
+    // deck.dat links into a folder of its own, cfg.txt by a full path to a
+    // file not made yet.
+    test::makeFolder("shared");
+    test::writeFile("shared/deck.dat", "old deck");
+    ASSERT_EQ(::chmod("shared/deck.dat", 0600), 0);
+    fs::create_symlink("shared/deck.dat", "deck.dat");
+    const std::string stateTarget = test::pathInFolder("shared") + "/state.cns";
+    fs::create_symlink(stateTarget, "cfg.txt");
+
+    saveDecks(noCards, DeckTable());
+    EXPECT_TRUE(fs::is_symlink("deck.dat"));
+    EXPECT_TRUE(fs::is_symlink("cfg.txt"));
+    EXPECT_EQ(test::readFile("shared/deck.dat"), zeroDeckFile);
+    EXPECT_EQ(test::readFile("shared/state.cns"), headAndTail);
+    EXPECT_EQ(permissionBits("shared/deck.dat"), 0600u);
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat", "shared"}));
+    EXPECT_EQ(test::folderEntries("shared"), (std::vector<std::string>{"deck.dat", "state.cns"}));
+}
+
+TEST_F(PosixFiles, AFailedSavePutsBackTheFileALinkPointsTo)
+{
+    test::makeFolder("shared");
+    test::writeFile("shared/deck.dat", "old deck");
+    fs::create_symlink("shared/deck.dat", "deck.dat");
+    test::writeFile("cfg.txt", "old state");
+    platform::refuseRenamesForTesting([](const std::string& from, const std::string& to) {
+        return from == "cfg.txt.new" && to == "cfg.txt";
+    });
+    EXPECT_EQ(errorOf([] { saveDecks(noCards, DeckTable()); }),
+              "Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". Permission denied");
+    EXPECT_TRUE(fs::is_symlink("deck.dat"));
+    EXPECT_EQ(test::readFile("shared/deck.dat"), "old deck");
+    EXPECT_EQ(test::readFile("cfg.txt"), "old state");
+    EXPECT_EQ(test::folderEntries("shared"), std::vector<std::string>{"deck.dat"});
+}
+
+} // namespace
