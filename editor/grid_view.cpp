@@ -343,7 +343,12 @@ void GridView::paintButton(QPainter& painter, const GridButton& button, const QS
     // whole button: some styles keep so wide a margin that the contents
     // rectangle of a 10 x 10 button clips a line of text away.
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    // Kept off the bevel's outer line, which a pressed caption's shift
+    // could reach.
+    painter.save();
+    painter.setClipRect(option.rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
     style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+    painter.restore();
     if (focused) {
         // Around the button, as inside so small a one a frame would cover
         // the caption.

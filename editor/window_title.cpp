@@ -35,8 +35,10 @@ void clearNativeTitle(QWidget* window)
 #if defined(Q_OS_WIN)
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 #elif defined(DECKEDIT_HAVE_XCB)
+    // Other platforms, offscreen among them, may answer for X11 without a
+    // connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != u"xcb")
         return;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
@@ -83,8 +85,12 @@ QString literalTitle(const QString& text)
 
 void setLiteralTitle(QWidget* window, const QString& text)
 {
-    if (window->findChild<EmptyTitleKeeper*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-        window->installEventFilter(new EmptyTitleKeeper(window));
+    const QString keeperName = QStringLiteral("emptyTitleKeeper");
+    if (window->findChild<QObject*>(keeperName, Qt::FindDirectChildrenOnly) == nullptr) {
+        auto* keeper = new EmptyTitleKeeper(window);
+        keeper->setObjectName(keeperName);
+        window->installEventFilter(keeper);
+    }
     window->setWindowTitle(literalTitle(text));
     if (text.isEmpty())
         clearNativeTitle(window);
