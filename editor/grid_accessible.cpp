@@ -209,10 +209,14 @@ public:
         const GridButton button = view().buttonAt(local);
         if (button.isValid())
             return child(gridAccessibleIndexOfButton(view(), button));
-        for (int i = 0, n = childCount(); i < n; ++i)
-            if (child(i)->rect().contains(x, y) && !child(i)->state().invisible)
-                return child(i);
-        return nullptr;
+        // A count starts in its own cell.
+        const QPoint unscrolled = local + view().scrollOffset();
+        const int row = (unscrolled.y() - grid::rowTop(1)) / 15 + 1;
+        const int deck = (unscrolled.x() - grid::plusLeft(1)) / 60 + 1;
+        if (local.x() < grid::FrozenLeft || local.y() < grid::FrozenTop || !view().hasRow(row) || deck < 1 ||
+            deck > grid::DeckCount || !view().countRect(row, deck).contains(local))
+            return nullptr;
+        return child(gridAccessibleIndexOfCount(view(), row, deck));
     }
 
     QAccessibleInterface* focusChild() const override

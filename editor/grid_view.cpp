@@ -103,6 +103,11 @@ void GridView::setCount(int row, int deck, std::int32_t value)
     std::int32_t& shown = rows_[row].counts[deck];
     if (shown == value)
         return;
+    if (!isVisible()) {
+        // Start-up fills the grid before it is shown: nothing to repaint.
+        shown = value;
+        return;
+    }
     // The old text and the new one may differ in width.
     QRect changed = countRect(row, deck);
     shown = value;
@@ -240,8 +245,10 @@ void GridView::focusButton(const GridButton& button, Qt::FocusReason reason)
         setFocus(reason);
     else
         announceFocus();
-    const QRect shown = buttonRect(button).translated(scroll_).adjusted(-2, -2, 2, 2);
-    emit wantsVisible(shown);
+    // A click leaves the view where it is, so the release meets the button
+    // that was pressed.
+    if (reason != Qt::MouseFocusReason)
+        emit wantsVisible(buttonRect(button).translated(scroll_).adjusted(-2, -2, 2, 2));
 }
 
 void GridView::announceFocus()
@@ -471,7 +478,8 @@ void GridView::focusInEvent(QFocusEvent* event)
         return;
     updateButton(focused_);
     emit focusedCellChanged(focused_.row, focused_.deck);
-    emit wantsVisible(buttonRect(focused_).translated(scroll_).adjusted(-2, -2, 2, 2));
+    if (event->reason() != Qt::MouseFocusReason)
+        emit wantsVisible(buttonRect(focused_).translated(scroll_).adjusted(-2, -2, 2, 2));
     announceFocus();
 }
 

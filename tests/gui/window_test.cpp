@@ -770,6 +770,7 @@ private slots:
         QAccessibleInterface* count = partAt(*form, countAt(6, 3), QAccessible::StaticText);
         QCOMPARE(count->text(QAccessible::Value), QStringLiteral("1"));
         QVERIFY(count->actionInterface() == nullptr);
+        QCOMPARE(gridInterface(*form)->childAt(count->rect().x() + 1, count->rect().y() + 1), count);
 
         QAccessibleInterface* minus = partAt(*form, minusAt(6, 3), QAccessible::Button);
         QCOMPARE(nameOf(minus), QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
