@@ -2,13 +2,13 @@
 # Builds in Release (build-bench/), runs the core benchmarks and checks them
 # against their targets, then runs the editor's start-up and the bare
 # window's alternately and compares their medians.
-#   bench/run.sh            RUNS=15 by default (at least 10)
+#   bench/run.sh            RUNS=15 by default (at least 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-15}
-[ "$runs" -ge 10 ] || { echo "RUNS must be at least 10" >&2; exit 2; }
+[ "$runs" -ge 11 ] || { echo "RUNS must be at least 11" >&2; exit 2; }
 
-scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev libuchardet-dev qt6-base-dev libgl-dev
+scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev libuchardet-dev qt6-base-dev libgl-dev fonts-wine
 editor=OFF
 [ -f editor/CMakeLists.txt ] && editor=ON
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDECKEDIT_EDITOR=$editor -DDECKEDIT_TESTS=OFF \
@@ -16,7 +16,7 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDECKEDIT_EDITOR=$editor -
 cmake --build build-bench -j2
 bin=build-bench/bench
 
-echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== core benchmarks"
 "$bin/core_bench" | tee build-bench/core_bench.txt
 status=0
@@ -37,7 +37,9 @@ if [ ! -x "$bin/startup_editor" ]; then
 fi
 
 echo "== start-up: $runs runs each, alternating, after a warm-up"
-export QT_QPA_PLATFORM=offscreen
+# A 1920 x 1080 offscreen screen, so that neither window is cut to the
+# platform's small default one.
+export QT_QPA_PLATFORM=offscreen:configfile=$PWD/bench/screen.json
 fixture=$PWD/bench/fixture
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,5 +52,6 @@ for ((i = 0; i < runs; i++)); do
   "$bin/measure" "$bin/startup_bare" "$work" >>"$work/bare.txt"
 done
 
+echo "== load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
 bench/compare-startup.sh "$work/editor.txt" "$work/bare.txt" || status=1
 exit $status

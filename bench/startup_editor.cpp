@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     const int result = showUntilFirstPaint(application, Form1);
     markPhase("first paint");
     // A start-up that stopped early would be fast for the wrong reason.
-    if (Form1.emptyButtons[14] == nullptr || Form1.countLabels[50][14] == nullptr) {
+    if (Form1.emptyButtons[14] == nullptr || !Form1.grid()->hasRow(50)) {
         std::fprintf(stderr, "startup_editor: the grid was not built\n");
         return 1;
     }

@@ -1,27 +1,46 @@
-// The window driven as a user drives it: real buttons clicked with QTest in a
-// scratch folder, error boxes caught through the replaced reporting function.
+// The window driven as a user drives it: the mouse and keys pressed at the
+// designed places in a scratch folder, the grid read and pressed through its
+// accessible interface, error boxes caught through the replaced reporting
+// function.
 
 #include "Unit1.h"
 #include "error_box.h"
+#include "frozen_panes.h"
 #include "platform.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 #include <QtTest>
+
+#if defined(DECKEDIT_HAVE_XCB)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -73,7 +92,7 @@ QByteArray cardFile(const QByteArray& title, const QList<QByteArray>& names)
 
 QList<QByteArray> gridNames()
 {
-    QList<QByteArray> names = {"Alpha", "", "", "Fire&Ice", "Caf\xE9", "Ni\xC3\xB1o"};
+    QList<QByteArray> names = {"Alpha", "", "", "Fire&Ice", "Caf\xE9", "Ni\xF1o"};
     for (int row = 7; row <= 50; ++row)
         names << "C" + QByteArray::number(row);
     return names;
@@ -117,9 +136,121 @@ QByteArray stateBlock(const QByteArray& trigger, int row, int count, const QByte
            QByteArray::number(row) + ")=" + QByteArray::number(count) + " ; " + name + "\r\n\r\n";
 }
 
-QString label(QLabel* l)
+// Designed places in the client area, unscrolled.
+QPoint plusAt(int row, int deck)
 {
-    return l ? l->text() : QStringLiteral("<none>");
+    return QPoint(60 * deck + 135, 15 * row + 90);
+}
+QPoint countAt(int row, int deck)
+{
+    return QPoint(60 * deck + 155, 15 * row + 90);
+}
+QPoint minusAt(int row, int deck)
+{
+    return QPoint(60 * deck + 175, 15 * row + 90);
+}
+
+const QColor OddBand(0xDD, 0xDD, 0xDD);
+const QColor EvenBand(0xBB, 0xBB, 0xBB);
+
+// Where a widget is in the client area.
+QRect placeOf(const TForm1& form, const QWidget* widget)
+{
+    return QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
+}
+
+QAccessibleInterface* gridInterface(const TForm1& form)
+{
+    return QAccessible::queryAccessibleInterface(form.grid());
+}
+
+// The grid's accessible part of that role whose rectangle starts at a place
+// of the view.
+QAccessibleInterface* partAt(const TForm1& form, const QPoint& place, QAccessible::Role role)
+{
+    QAccessibleInterface* grid = gridInterface(form);
+    const QPoint onScreen = form.grid()->mapToGlobal(place);
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface* part = grid->child(i);
+        if (part->role() == role && part->rect().topLeft() == onScreen)
+            return part;
+    }
+    return nullptr;
+}
+
+QString shownCount(const TForm1& form, int row, int deck)
+{
+    QAccessibleInterface* count = partAt(form, countAt(row, deck), QAccessible::StaticText);
+    return count ? count->text(QAccessible::Value) : QStringLiteral("<none>");
+}
+
+QString nameOf(QAccessibleInterface* part)
+{
+    return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// What has the keyboard focus: a grid button's accessible name, or a
+// widget's text.
+QString focused(const TForm1& form)
+{
+    QWidget* widget = QApplication::focusWidget();
+    if (widget == form.grid())
+        return nameOf(gridInterface(form)->focusChild());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return widget ? widget->objectName() : QStringLiteral("<no focus>");
+}
+
+// A widget's look drawn over the colour beneath it, as the grid draws its
+// parts over their row's band.
+QImage drawnOver(QWidget& widget, const QColor& beneath, QWidget::RenderFlags flags = QWidget::DrawChildren)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(beneath);
+    widget.render(&image, QPoint(), QRegion(), flags);
+    return image;
+}
+
+QImage viewPart(const TForm1& form, const QRect& place)
+{
+    return form.grid()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of an image within width of its edge.
+QList<QRgb> ring(const QImage& image, int width)
+{
+    QList<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (x < width || y < width || x >= image.width() - width || y >= image.height() - width)
+                pixels << image.pixel(x, y);
+    return pixels;
+}
+
+// Whether the style lays a push button's caption out within the part of the
+// button that it draws the caption into, so that none of it is clipped.
+bool styleFitsCaption(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QFontMetrics metrics = button.fontMetrics();
+    const QRect line =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                            QSize(metrics.horizontalAdvance(option.text), metrics.height()), contents);
+    const QRect glyphs =
+        metrics.tightBoundingRect(option.text).translated(line.x(), line.y() + metrics.ascent());
+    return contents.contains(glyphs);
+}
+
+int darkPixels(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    return dark;
 }
 
 } // namespace
@@ -146,6 +277,19 @@ private:
         return form;
     }
 
+    std::unique_ptr<TForm1> openGrid()
+    {
+        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
+        writeBytes("deck.dat", gridDecks());
+        return openWindow();
+    }
+
+    void activate(TForm1& form)
+    {
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
     // Runs the event loop as the program does and does action in it; tells
     // whether the program ended the loop or it was still running later.
     int runLoop(const std::function<void()>& action, int waitMs = 300)
@@ -155,21 +299,39 @@ private:
         return QCoreApplication::exec();
     }
 
-    // Top 10, left -4, outer size 1100 x 600. The offscreen platform gives
-    // windows a frame but keeps the client area from reaching left of the
-    // screen, so the left edge may end up a little to the right.
+    // Top 10, left -4, outer size 1100 x 600, as far as the screen's
+    // available area holds it. The offscreen platform gives windows a frame
+    // but keeps the client area from reaching left of the screen, so the
+    // left edge may end up a little to the right.
     void checkStartupPlace(const TForm1& form)
     {
+        const QRect available = form.screen()->availableGeometry();
         const QRect outer = form.frameGeometry();
-        QCOMPARE(outer.size(), QSize(1100, 600));
-        QCOMPARE(outer.top(), 10);
+        QCOMPARE(outer.size(), QSize(std::min(1100, available.width()), std::min(600, available.height())));
+        QCOMPARE(outer.top(), std::min(10, available.bottom() + 1 - outer.height()));
         QVERIFY2(outer.left() >= -4 && outer.left() <= 0, qPrintable(QString::number(outer.left())));
+    }
+
+    // Presses each key where the focus is and compares what has it then.
+    void checkFocusMoves(const TForm1& form, const QList<std::pair<Qt::Key, const char*>>& moves)
+    {
+        for (const auto& [key, expected] : moves) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(focused(form), QString::fromUtf8(expected));
+        }
     }
 
     void click(QAbstractButton* button)
     {
         QVERIFY(button != nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // A left click in the middle of the grid button whose top left is at
+    // that designed place.
+    void clickAt(TForm1& form, const QPoint& place)
+    {
+        QTest::mouseClick(form.grid(), Qt::LeftButton, {}, place + QPoint(5, 5));
     }
 
 private slots:
@@ -200,281 +362,473 @@ private slots:
 
     void startupBuildsGridAtDesignedPlaces()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
+        auto form = openGrid();
 
         QCOMPARE(reports, QStringList());
         QCOMPARE(form->windowTitle(), QStringLiteral("Grid Test"));
         checkStartupPlace(*form);
+        QCOMPARE(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
 
-        QCOMPARE(form->Label1->pos(), QPoint(312, 16));
+        QCOMPARE(placeOf(*form, form->Label1).topLeft(), QPoint(312, 16));
         QCOMPARE(form->Label1->text(),
                  QStringLiteral("Each deck must include at least five different cards. No "
                                 "card can take up more than half of the deck."));
-        QCOMPARE(form->Button1->geometry(), QRect(8, 8, 75, 25));
+        QCOMPARE(form->Label1->size(), form->Label1->sizeHint());
+        QCOMPARE(placeOf(*form, form->Button1), QRect(8, 8, 75, 25));
         QCOMPARE(form->Button1->text(), QStringLiteral("Save"));
-        QCOMPARE(form->Button2->geometry(), QRect(168, 8, 75, 25));
+        QCOMPARE(placeOf(*form, form->Button2), QRect(168, 8, 75, 25));
         QCOMPARE(form->Button2->text(), QStringLiteral("Exit"));
-        QCOMPARE(form->Button3->geometry(), QRect(853, 8, 91, 25));
+        QCOMPARE(placeOf(*form, form->Button3), QRect(853, 8, 91, 25));
         QCOMPARE(form->Button3->text(), QStringLiteral("AI Randomdeck"));
 
         const QStringList headers = {"     ", "Default", "PAL 1",  "PAL 2",  "PAL 3",
                                      "PAL 4", "PAL 5",   "PAL 6",  "PAL 7",  "PAL 8",
                                      "PAL 9", "PAL 10",  "PAL 11", "PAL 12", " AI"};
         for (int i = 1; i <= 15; ++i) {
-            QCOMPARE(form->headerLabels[i]->text(), headers[i - 1]);
-            QCOMPARE(form->headerLabels[i]->pos(), QPoint(i == 1 ? 5 : 60 * i + 85, 90));
+            QLabel* header = form->headerLabels[i];
+            QCOMPARE(header->text(), headers[i - 1]);
+            QCOMPARE(placeOf(*form, header).topLeft(), QPoint(i == 1 ? 5 : 60 * i + 85, 90));
+            QCOMPARE(header->size(), header->sizeHint());
         }
-
-        // Rows 2 and 3 have no card: nothing is built and row 4 keeps its place.
-        for (int row : {2, 3}) {
-            QVERIFY(form->nameLabels[row] == nullptr);
-            for (int d = 1; d <= 14; ++d) {
-                QVERIFY(form->countLabels[row][d] == nullptr);
-                QVERIFY(form->plusButtons[row][d] == nullptr);
-                QVERIFY(form->minusButtons[row][d] == nullptr);
-            }
-        }
-        QCOMPARE(form->nameLabels[1]->pos(), QPoint(5, 105));
-        QCOMPARE(form->nameLabels[4]->pos(), QPoint(5, 150));
-        QCOMPARE(form->nameLabels[50]->pos(), QPoint(5, 840));
-        QCOMPARE(form->nameLabels[1]->text(), QStringLiteral("Alpha") + QString(368, u' '));
-
-        // Counts in plain decimal, with the cell's buttons either side.
-        QCOMPARE(form->countLabels[1][1]->pos(), QPoint(215, 105));
-        QCOMPARE(form->countLabels[1][1]->text(), QStringLiteral("2"));
-        QCOMPARE(form->countLabels[1][14]->pos(), QPoint(995, 105));
-        QCOMPARE(form->countLabels[1][14]->text(), QStringLiteral("-1"));
-        QCOMPARE(form->countLabels[4][4]->text(), QStringLiteral("20"));
-        QCOMPARE(form->countLabels[50][7]->text(), QStringLiteral("0"));
-        ZButton* plus = form->plusButtons[1][1];
-        QCOMPARE(plus->geometry(), QRect(195, 105, 10, 10));
-        QCOMPARE(plus->text(), QStringLiteral("+"));
-        QCOMPARE(plus->row, 1);
-        QCOMPARE(plus->column, 1);
-        ZButton* minus = form->minusButtons[4][14];
-        QCOMPARE(minus->geometry(), QRect(1015, 150, 10, 10));
-        QCOMPARE(minus->text(), QStringLiteral("-"));
-        QCOMPARE(minus->row, 4);
-        QCOMPARE(minus->column, 14);
-        QCOMPARE(form->plusButtons[50][14]->geometry(), QRect(975, 840, 10, 10));
         for (int d = 1; d <= 14; ++d) {
-            QCOMPARE(form->emptyButtons[d]->geometry(), QRect(60 * d + 135, 50, 60, 30));
+            QCOMPARE(placeOf(*form, form->emptyButtons[d]), QRect(60 * d + 135, 50, 60, 30));
             QCOMPARE(form->emptyButtons[d]->text(), QStringLiteral("Empty"));
             QCOMPARE(form->emptyButtons[d]->column, d);
         }
 
-        // Labels take the size of their text.
-        for (int i = 1; i <= 15; ++i)
-            QCOMPARE(form->headerLabels[i]->size(), form->headerLabels[i]->sizeHint());
-        for (int row : {1, 4, 50})
+        // 48 rows with a card, each with a "+", a count and a "-" per deck.
+        QCOMPARE(gridInterface(*form)->childCount(), 48 * 14 * 3);
+        // Rows 2 and 3 have no card: nothing there, and row 4 keeps its place.
+        for (int row : {2, 3})
             for (int d = 1; d <= 14; ++d)
-                QCOMPARE(form->countLabels[row][d]->size(), form->countLabels[row][d]->sizeHint());
-        for (int row : {1, 4, 5, 6, 50}) {
-            const QSize own = form->nameLabels[row]->sizeHint();
-            QCOMPARE(form->nameLabels[row]->height(), own.height());
-            QVERIFY2(qAbs(form->nameLabels[row]->width() - own.width()) <= 1,
-                     qPrintable(QString::number(row)));
-        }
+                QVERIFY(partAt(*form, plusAt(row, d), QAccessible::Button) == nullptr);
+        QCOMPARE(nameOf(partAt(*form, plusAt(1, 1), QAccessible::Button)), "Add one Alpha to Default");
+        QCOMPARE(nameOf(partAt(*form, minusAt(4, 14), QAccessible::Button)), "Remove one Fire&Ice from AI");
+        QCOMPARE(nameOf(partAt(*form, plusAt(50, 14), QAccessible::Button)), "Add one C50 to AI");
+        QCOMPARE(nameOf(partAt(*form, minusAt(5, 4), QAccessible::Button)),
+                 QStringLiteral("Remove one Caf\u00E9 from PAL 3"));
+        QCOMPARE(partAt(*form, plusAt(1, 1), QAccessible::Button)->rect().size(), QSize(10, 10));
+
+        // Counts in plain decimal, each sized to its text.
+        QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("2"));
+        QCOMPARE(shownCount(*form, 1, 14), QStringLiteral("-1"));
+        QCOMPARE(shownCount(*form, 4, 4), QStringLiteral("20"));
+        QCOMPARE(shownCount(*form, 50, 7), QStringLiteral("0"));
+        QLabel sized(QStringLiteral("-1"), form->grid());
+        QCOMPARE(partAt(*form, countAt(1, 14), QAccessible::StaticText)->rect().size(), sized.sizeHint());
     }
 
-    void nameBandsAlternateByRowNumber()
+    void nameBandsAlternateByRowNumberAcrossTheView()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
+        auto form = openGrid();
+        // Wider than the grid: the bands still reach the right edge.
+        form->resize(1400, 600);
+        QCoreApplication::processEvents();
+        GridView* view = form->grid();
+        QCOMPARE(view->width(), 1400 - form->panes()->verticalScrollBar()->width());
 
-        QCOMPARE(form->nameLabels[1]->palette().color(QPalette::Window), QColor(0xDD, 0xDD, 0xDD));
-        QCOMPARE(form->nameLabels[4]->palette().color(QPalette::Window), QColor(0xBB, 0xBB, 0xBB));
-        QCOMPARE(form->nameLabels[5]->palette().color(QPalette::Window), QColor(0xDD, 0xDD, 0xDD));
-
-        // What is painted: the band runs between the name and the first
-        // button; row 2 has no card and shows the window's own colour.
-        const QImage shown = form->content()->grab().toImage();
-        QCOMPARE(QColor(shown.pixel(175, 110)), QColor(0xDD, 0xDD, 0xDD));
-        QCOMPARE(QColor(shown.pixel(175, 155)), QColor(0xBB, 0xBB, 0xBB));
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(175, 110)), OddBand);
+        QCOMPARE(QColor(shown.pixel(175, 155)), EvenBand);
+        QCOMPARE(QColor(shown.pixel(175, 170)), OddBand);
+        // Row 2 has no card and shows the window's own colour.
         QCOMPARE(QColor(shown.pixel(175, 125)), form->palette().color(QPalette::Window));
-        QCOMPARE(QColor(shown.pixel(form->content()->width() - 2, 111)), QColor(0xDD, 0xDD, 0xDD));
+        QCOMPARE(QColor(shown.pixel(view->width() - 1, 111)), OddBand);
+        QCOMPARE(QColor(shown.pixel(view->width() - 1, 156)), EvenBand);
     }
 
-    void namesDecodedForDisplayAndAmpersandShown()
+    void namesDrawnAsLabelsAndLongOnesCut()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
+        QList<QByteArray> names = gridNames();
+        const QString longName = QStringLiteral("A name far too long to be shown in full before deck 1");
+        names[6] = "|" + longName.toLatin1() + "|";
+        names[8] = "C9"; // row 9 as row 7 would be with a short name
+        writeBytes("names.txt", cardFile("Grid Test", names));
         writeBytes("deck.dat", gridDecks());
         auto form = openWindow();
+        GridView* view = form->grid();
 
-        QVERIFY(form->nameLabels[5]->text().startsWith(QStringLiteral("Caf\u00E9 ")));
-        QVERIFY(form->nameLabels[6]->text().startsWith(QStringLiteral("Ni\u00F1o ")));
-
-        // The band looks as a plain label with the same text does, and that
-        // shows the "&" itself rather than underlining the next letter.
-        NameLabel* band = form->nameLabels[4];
-        QVERIFY(band->text().startsWith(QStringLiteral("Fire&Ice ")));
-        QLabel plain;
-        plain.setFont(band->font());
-        plain.setPalette(band->palette());
-        plain.setAutoFillBackground(true);
-        plain.setText(band->text());
-        plain.resize(band->size());
-        const QImage shown = band->grab().toImage();
-        QCOMPARE(shown, plain.grab().toImage());
-
-        QImage literal(shown.size(), shown.format());
-        literal.fill(QColor(0xBB, 0xBB, 0xBB));
+        // A name is drawn as a label of its text over its band draws it; an
+        // "&" is shown, not taken as a mnemonic.
+        for (int row : {4, 5, 6}) {
+            QLabel plain(view);
+            plain.setText(QString::fromUtf8(deck::platform::decodeForDisplay(names[row - 1].toStdString())));
+            QPalette band = plain.palette();
+            band.setColor(QPalette::Window, row % 2 ? OddBand : EvenBand);
+            plain.setPalette(band);
+            plain.setAutoFillBackground(true);
+            plain.resize(190, plain.sizeHint().height());
+            QCOMPARE(viewPart(*form, QRect(QPoint(5, 15 * row + 90), plain.size())),
+                     drawnOver(plain, band.color(QPalette::Window), QWidget::DrawWindowBackground));
+        }
+        // A pixmap has the screen's resolution, as the view has.
+        const int lineHeight = QLabel(QStringLiteral("Fire&Ice"), view).sizeHint().height();
+        QPixmap literal(60, lineHeight);
+        literal.fill(EvenBand);
         {
             QPainter painter(&literal);
-            painter.setFont(band->font());
-            painter.setPen(band->palette().color(QPalette::WindowText));
+            painter.setFont(view->font());
+            painter.setPen(view->palette().color(QPalette::WindowText));
             painter.drawText(literal.rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Fire&Ice"));
         }
-        QCOMPARE(shown.copy(0, 0, 80, shown.height()), literal.copy(0, 0, 80, shown.height()));
+        QCOMPARE(viewPart(*form, QRect(5, 150, 60, lineHeight)),
+                 literal.toImage().convertToFormat(QImage::Format_RGB32));
+
+        // A long name stops before deck 1: its row looks like a short-named
+        // row of the same band from there on, and its tooltip has it in full.
+        const QImage longRow = viewPart(*form, QRect(195, 195, view->width() - 195, 13));
+        const QImage shortRow = viewPart(*form, QRect(195, 225, view->width() - 195, 13));
+        QCOMPARE(longRow, shortRow);
+        QCursor::setPos(view->mapToGlobal(QPoint(100, 200)));
+        QHelpEvent help(QEvent::ToolTip, QPoint(100, 200), view->mapToGlobal(QPoint(100, 200)));
+        QCoreApplication::sendEvent(view, &help);
+        QCOMPARE(QToolTip::text(), longName);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QHelpEvent shortHelp(QEvent::ToolTip, QPoint(20, 108), view->mapToGlobal(QPoint(20, 108)));
+        QCoreApplication::sendEvent(view, &shortHelp);
+        QVERIFY(!QToolTip::isVisible());
     }
 
-    void gridControlsLookLikePlainOnes()
+    void gridPartsLookLikePlainControls()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
+        auto form = openGrid();
+        GridView* view = form->grid();
 
-        // At rest, and again pressed, a grid button shows what a plain push
-        // button with the same caption on the same row shows; a count shows
-        // what a plain label does.
-        for (ZButton* button :
-             {form->plusButtons[1][1], form->minusButtons[4][7], form->plusButtons[50][14]}) {
-            QPushButton plain(button->text(), form->content());
-            plain.setGeometry(button->geometry());
-            plain.stackUnder(button);
-            QCOMPARE(button->grab().toImage(), plain.grab().toImage());
-            button->setDown(true);
+        // At rest, and pressed, a grid button shows what a push button with
+        // the same caption and size shows over the row's band.
+        struct Case {
+            QPoint place;
+            const char* caption;
+            QColor band;
+        };
+        for (const Case& c : {Case{plusAt(1, 1), "+", OddBand}, Case{minusAt(4, 7), "-", EvenBand},
+                              Case{plusAt(30, 14), "+", EvenBand}}) {
+            QPushButton plain(QString::fromLatin1(c.caption), view);
+            plain.setGeometry(QRect(c.place, QSize(10, 10)));
+            const QRect place(c.place, QSize(10, 10));
+            QCOMPARE(viewPart(*form, place), drawnOver(plain, c.band));
+            QTest::mousePress(view, Qt::LeftButton, {}, c.place + QPoint(5, 5));
             plain.setDown(true);
-            QCOMPARE(button->grab().toImage(), plain.grab().toImage());
-            button->setDown(false);
+            QCOMPARE(viewPart(*form, place), drawnOver(plain, c.band));
+            // Released away from it: nothing happens and it is up again.
+            QTest::mouseRelease(view, Qt::LeftButton, {}, c.place + QPoint(30, 5));
         }
-        for (CountLabel* count :
-             {form->countLabels[1][14], form->countLabels[4][4], form->countLabels[7][1]}) {
-            QLabel plain(count->text(), form->content());
-            plain.setGeometry(count->geometry());
-            QCOMPARE(count->grab().toImage(), plain.grab().toImage());
+        QCOMPARE(form->deckTable(), deck::decodeDeckFile(gridDecks().toStdString()));
+
+        // A count looks as a label of its text does.
+        for (QPoint place : {countAt(1, 14), countAt(4, 4), countAt(7, 1)}) {
+            const QString text = partAt(*form, place, QAccessible::StaticText)->text(QAccessible::Value);
+            QLabel plain(text, view);
+            plain.resize(plain.sizeHint());
+            const QColor band = (place.y() - 90) / 15 % 2 ? OddBand : EvenBand;
+            QCOMPARE(viewPart(*form, QRect(place, plain.size())), drawnOver(plain, band));
+        }
+    }
+
+    void smallButtonsReadableInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("fusion") << QStringLiteral("fusion");
+        QTest::newRow("windows") << QStringLiteral("windows");
+    }
+
+    void smallButtonsReadableInEveryStyle()
+    {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(style));
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        auto form = openGrid();
+        GridView* view = form->grid();
+
+        // Some styles keep so wide a margin that a 10 x 10 push button
+        // clips its caption away. The grid's buttons keep the style's bevel
+        // and show their captions all the same; where the style leaves a
+        // push button its caption, they look just like one.
+        for (const char* caption : {"+", "-"}) {
+            const QPoint place = caption[0] == '+' ? plusAt(1, 1) : minusAt(1, 1);
+            QPushButton plain(QString::fromLatin1(caption), view);
+            plain.setGeometry(QRect(place, QSize(10, 10)));
+            for (bool down : {false, true}) {
+                if (down)
+                    QTest::mousePress(view, Qt::LeftButton, {}, place + QPoint(5, 5));
+                plain.setDown(down);
+                const QImage reference = drawnOver(plain, OddBand);
+                const QImage shown = viewPart(*form, QRect(place, QSize(10, 10)));
+                QVERIFY2(darkPixels(shown, QRect(2, 2, 6, 6)) >= 2, caption);
+                if (styleFitsCaption(plain))
+                    QCOMPARE(shown, reference);
+                else
+                    QCOMPARE(ring(shown, 1), ring(reference, 1));
+                if (down)
+                    QTest::mouseRelease(view, Qt::LeftButton, {}, place + QPoint(40, 5));
+            }
         }
     }
 
     void firstPaintShowsWhatARenderShows()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
+        auto form = openGrid();
 
-        // The offscreen screen hands back what the window painted when first
-        // shown, while the controls drew their looks for the first time.
-        const QSize visible(form->content()->width(), form->scrollArea()->viewport()->height());
-        const QImage painted = form->screen()
-                                   ->grabWindow(form->winId(), 0, 0, visible.width(), visible.height())
-                                   .toImage()
-                                   .convertToFormat(QImage::Format_RGB32);
-        const QImage rendered = form->content()
-                                    ->grab(QRect(QPoint(0, 0), visible))
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(painted.size(), visible);
+        // The screen hands back what the window painted when first shown.
+        QWidget* client = form->centralWidget();
+        const QImage painted =
+            form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.size(), client->size());
         QCOMPARE(painted, rendered);
     }
 
-    void contentScrollsAndFitsTheControls()
+    void frozenPanesScrollRowsAndDecks()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
+        auto form = openGrid();
+        FrozenPanes* panes = form->panes();
+        GridView* view = form->grid();
+        QScrollBar* down = panes->verticalScrollBar();
+        QScrollBar* across = panes->horizontalScrollBar();
 
-        QScrollArea* area = form->scrollArea();
-        QCOMPARE(area->viewport()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
-        QCOMPARE(form->content()->pos(), QPoint(0, 0));
-        // From the left of the window to the end of deck 14's "Empty"
-        // button, and down to the foot of row 50.
-        int bottom = form->nameLabels[50]->geometry().bottom() + 1;
-        for (int d = 1; d <= 14; ++d)
-            bottom = std::max(bottom, form->countLabels[50][d]->geometry().bottom() + 1);
-        QCOMPARE(form->content()->size(), QSize(1035, bottom));
-        QVERIFY(form->nameLabels[1]->geometry().right() >= 1035);
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
-        QVERIFY(area->verticalScrollBar()->isVisible());
+        // At the start-up size the decks fit and the rows do not.
+        QVERIFY(down->isVisible());
+        QVERIFY(!across->isVisible());
+        QCOMPARE(down->maximum(), 15 * 50 + 90 + QLabel("0", view).sizeHint().height() - view->height());
 
-        // Row 50 can be brought into view and clicked.
-        area->ensureWidgetVisible(form->plusButtons[50][1]);
-        QVERIFY(area->verticalScrollBar()->value() > 0);
-        const QPoint where = form->plusButtons[50][1]->mapTo(area->viewport(), QPoint(5, 5));
-        QVERIFY(area->viewport()->rect().contains(where));
-        QCOMPARE(area->viewport()->childAt(where), form->plusButtons[50][1]);
+        // Scrolled down: the part above row 1 stays, the rows move up and
+        // pass under it.
+        down->setValue(150);
+        QCOMPARE(placeOf(*form, form->Button1), QRect(8, 8, 75, 25));
+        QCOMPARE(placeOf(*form, form->emptyButtons[3]), QRect(315, 50, 60, 30));
+        QCOMPARE(placeOf(*form, form->headerLabels[2]).topLeft(), QPoint(205, 90));
+        QAccessibleInterface* row11 = partAt(*form, plusAt(11, 2) - QPoint(0, 150), QAccessible::Button);
+        QCOMPARE(nameOf(row11), "Add one C11 to PAL 1");
+        QVERIFY(!row11->state().invisible);
+        QAccessibleInterface* row1 = partAt(*form, plusAt(1, 2) - QPoint(0, 150), QAccessible::Button);
+        QCOMPARE(nameOf(row1), "Add one Alpha to PAL 1");
+        QVERIFY(row1->state().invisible);
+        QCOMPARE(QColor(view->grab().toImage().pixel(175, 100)), form->palette().color(QPalette::Window));
+        // A press on the hidden button does nothing; one on a moved one acts.
+        clickAt(*form, plusAt(1, 2) - QPoint(0, 150));
+        clickAt(*form, plusAt(11, 2) - QPoint(0, 150));
+        down->setValue(0);
+        QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("2"));
+        QCOMPARE(shownCount(*form, 11, 2), QStringLiteral("1"));
+
+        // Narrower than the decks: scrolled right, the names stay while the
+        // decks, their headers and "Empty" buttons move and pass under the
+        // corner; the commands move along.
+        down->setValue(0);
+        form->resize(600, 500);
+        QCoreApplication::processEvents();
+        QVERIFY(across->isVisible());
+        QCOMPARE(across->maximum(), 1035 - view->width());
+        const QImage names = viewPart(*form, QRect(0, 105, 195, 200));
+        across->setValue(120);
+        QCOMPARE(viewPart(*form, QRect(0, 105, 195, 200)), names);
+        QCOMPARE(nameOf(partAt(*form, plusAt(1, 4) - QPoint(120, 0), QAccessible::Button)),
+                 "Add one Alpha to PAL 3");
+        QCOMPARE(placeOf(*form, form->headerLabels[5]).topLeft(), QPoint(60 * 5 + 85 - 120, 90));
+        QCOMPARE(placeOf(*form, form->emptyButtons[3]).topLeft(), QPoint(315 - 120, 50));
+        QVERIFY(form->emptyButtons[1]->visibleRegion().isEmpty());
+        QCOMPARE(placeOf(*form, form->Button3).topLeft(), QPoint(853 - 120, 8));
+        QVERIFY(partAt(*form, plusAt(1, 1) - QPoint(120, 0), QAccessible::Button)->state().invisible);
     }
 
-    void tabOrderFollowsBuildOrder()
+    void startupSizeStaysOnTheScreen()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
+        auto form = openGrid();
+        checkStartupPlace(*form);
+        const QRect available = form->screen()->availableGeometry();
+        QVERIFY(available.contains(form->frameGeometry().topRight() + QPoint(-4, 0)));
+        QVERIFY(available.contains(form->frameGeometry().bottomRight() + QPoint(-4, 0)));
+        // The scroll bar is within the window.
+        QScrollBar* down = form->panes()->verticalScrollBar();
+        QVERIFY(down->isVisible());
+        QVERIFY(form->rect().contains(QRect(down->mapTo(form.get(), QPoint(0, 0)), down->size())));
+    }
 
-        QList<QWidget*> order;
-        QWidget* widget = form->Button1;
-        while (order.size() < 6) {
-            if (widget->focusPolicy() & Qt::TabFocus)
-                order << widget;
-            widget = widget->nextInFocusChain();
-        }
-        const QList<QWidget*> expected = {form->Button1,
-                                          form->Button2,
-                                          form->Button3,
-                                          form->plusButtons[1][1],
-                                          form->minusButtons[1][1],
-                                          form->plusButtons[1][2]};
-        QCOMPARE(order, expected);
+    void tabOrderRunsThroughTheGrid()
+    {
+        auto form = openGrid();
+        activate(*form);
+        form->Button1->setFocus(Qt::OtherFocusReason);
 
-        widget = form->minusButtons[50][14]->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus))
-            widget = widget->nextInFocusChain();
-        QCOMPARE(widget, form->emptyButtons[1]);
+        QCOMPARE(focused(*form), "Save");
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Exit"},
+                                {Qt::Key_Tab, "AI Randomdeck"},
+                                {Qt::Key_Tab, "Add one Alpha to Default"},
+                                {Qt::Key_Tab, "Remove one Alpha from Default"},
+                                {Qt::Key_Tab, "Add one Alpha to PAL 1"},
+                                {Qt::Key_Backtab, "Remove one Alpha from Default"},
+                                {Qt::Key_Backtab, "Add one Alpha to Default"},
+                                {Qt::Key_Backtab, "AI Randomdeck"}});
+
+        form->emptyButtons[1]->setFocus(Qt::OtherFocusReason);
+        checkFocusMoves(
+            *form, {{Qt::Key_Backtab, "Remove one C50 from AI"}, {Qt::Key_Backtab, "Add one C50 to AI"}});
+        // Focusing row 50 scrolled it into view.
+        QAccessibleInterface* last = gridInterface(*form)->focusChild();
+        QVERIFY(!last->state().invisible);
+        QVERIFY(last->state().focused);
+        QVERIFY(form->grid()->rect().contains(
+            QRect(form->grid()->mapFromGlobal(last->rect().topLeft()), last->rect().size())));
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Remove one C50 from AI"}, {Qt::Key_Tab, "Empty"}});
+        QCOMPARE(QApplication::focusWidget(), form->emptyButtons[1]);
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Empty"}});
+        QCOMPARE(QApplication::focusWidget(), form->emptyButtons[2]);
+    }
+
+    void arrowsMoveByCellAndKeysPress()
+    {
+        auto form = openGrid();
+        activate(*form);
+        GridView* view = form->grid();
+        const QImage unfocused = viewPart(*form, QRect(plusAt(1, 1) - QPoint(3, 3), QSize(16, 16)));
+        form->Button3->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->Button3, Qt::Key_Tab);
+        QCOMPARE(focused(*form), "Add one Alpha to Default");
+        // The focus is framed around the button.
+        const QImage framed = viewPart(*form, QRect(plusAt(1, 1) - QPoint(3, 3), QSize(16, 16)));
+        QVERIFY(ring(framed, 3) != ring(unfocused, 3));
+
+        // Rows 2 and 3 have no card.
+        checkFocusMoves(*form, {{Qt::Key_Down, "Add one Fire&Ice to Default"},
+                                {Qt::Key_Right, "Remove one Fire&Ice from Default"},
+                                {Qt::Key_Right, "Add one Fire&Ice to PAL 1"},
+                                {Qt::Key_Left, "Remove one Fire&Ice from Default"},
+                                {Qt::Key_Up, "Remove one Alpha from Default"},
+                                {Qt::Key_Up, "Remove one Alpha from Default"},
+                                {Qt::Key_Left, "Add one Alpha to Default"},
+                                {Qt::Key_Left, "Add one Alpha to Default"}});
+
+        // Space presses on release, Enter at once: row 6, deck 3 is empty.
+        checkFocusMoves(*form, {{Qt::Key_Down, "Add one Fire&Ice to Default"},
+                                {Qt::Key_Down, "Add one Caf\u00E9 to Default"},
+                                {Qt::Key_Down, "Add one Ni\u00F1o to Default"},
+                                {Qt::Key_Right, "Remove one Ni\u00F1o from Default"},
+                                {Qt::Key_Right, "Add one Ni\u00F1o to PAL 1"},
+                                {Qt::Key_Right, "Remove one Ni\u00F1o from PAL 1"},
+                                {Qt::Key_Right, "Add one Ni\u00F1o to PAL 2"}});
+        QTest::keyPress(view, Qt::Key_Space);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        QTest::keyRelease(view, Qt::Key_Space);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+
+        // Down to the last row scrolls it into view.
+        for (int i = 0; i < 50; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(focused(*form), "Remove one C50 from PAL 2");
+        QVERIFY(form->panes()->verticalScrollBar()->value() > 0);
+        QVERIFY(!gridInterface(*form)->focusChild()->state().invisible);
+        QCOMPARE(reports, QStringList());
+    }
+
+    void buttonsActOnReleaseInsideWithTheLeftButton()
+    {
+        auto form = openGrid();
+        GridView* view = form->grid();
+        const QPoint inside = plusAt(6, 3) + QPoint(5, 5);
+
+        QTest::mouseClick(view, Qt::RightButton, {}, inside);
+        QTest::mouseClick(view, Qt::MiddleButton, {}, inside);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        // Out and back in before the release still counts.
+        QTest::mousePress(view, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(view, inside + QPoint(20, 0));
+        QTest::mouseMove(view, inside);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, inside);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        // Released over another button, neither acts.
+        QTest::mousePress(view, Qt::LeftButton, {}, minusAt(6, 3) + QPoint(5, 5));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, plusAt(6, 4) + QPoint(5, 5));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        QCOMPARE(shownCount(*form, 6, 4), QStringLiteral("0"));
+        // Between the buttons nothing is pressed.
+        QTest::mouseClick(view, Qt::LeftButton, {}, countAt(6, 3) + QPoint(2, 2));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+    }
+
+    void accessibleButtonsPressAsAClickDoes()
+    {
+        auto form = openGrid();
+        QAccessibleInterface* plus = partAt(*form, plusAt(6, 3), QAccessible::Button);
+        QVERIFY(plus != nullptr);
+        QCOMPARE(nameOf(plus), QStringLiteral("Add one Ni\u00F1o to PAL 2"));
+        QCOMPARE(plus->rect(), QRect(form->grid()->mapToGlobal(plusAt(6, 3)), QSize(10, 10)));
+        QVERIFY(plus->state().focusable);
+        QCOMPARE(plus->parent(), gridInterface(*form));
+        QCOMPARE(gridInterface(*form)->indexOfChild(plus) >= 0, true);
+        QCOMPARE(gridInterface(*form)->child(gridInterface(*form)->indexOfChild(plus)), plus);
+        QCOMPARE(gridInterface(*form)->childAt(plus->rect().center().x(), plus->rect().center().y()), plus);
+
+        QAccessibleActionInterface* action = plus->actionInterface();
+        QVERIFY(action != nullptr);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QAccessibleInterface* count = partAt(*form, countAt(6, 3), QAccessible::StaticText);
+        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("1"));
+        QVERIFY(count->actionInterface() == nullptr);
+        QCOMPARE(gridInterface(*form)->childAt(count->rect().x() + 1, count->rect().y() + 1), count);
+
+        QAccessibleInterface* minus = partAt(*form, minusAt(6, 3), QAccessible::Button);
+        QCOMPARE(nameOf(minus), QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
+        minus->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("0"));
+        QCOMPARE(form->deckTable().count(6, 3), 0);
     }
 
     void gridButtonsChangeTheShownCounts()
     {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
-        auto& counts = form->countLabels;
+        auto form = openGrid();
 
         // An empty deck takes a first copy, but not a second.
-        click(form->plusButtons[6][3]);
-        QCOMPARE(label(counts[6][3]), QStringLiteral("1"));
-        click(form->plusButtons[6][3]);
-        QCOMPARE(label(counts[6][3]), QStringLiteral("1"));
+        clickAt(*form, plusAt(6, 3));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        clickAt(*form, plusAt(6, 3));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
 
         // 2, 1, 1: "-" on the third leaves total 3, and the first is cut to 1.
-        click(form->minusButtons[5][2]);
-        QCOMPARE(label(counts[1][2]), QStringLiteral("1"));
-        QCOMPARE(label(counts[4][2]), QStringLiteral("1"));
-        QCOMPARE(label(counts[5][2]), QStringLiteral("0"));
+        clickAt(*form, minusAt(5, 2));
+        QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("1"));
+        QCOMPARE(shownCount(*form, 4, 2), QStringLiteral("1"));
+        QCOMPARE(shownCount(*form, 5, 2), QStringLiteral("0"));
 
-        // A wider number widens its label.
-        const int narrow = counts[1][4]->width();
-        click(form->plusButtons[1][4]);
-        QCOMPARE(label(counts[1][4]), QStringLiteral("10"));
-        QCOMPARE(counts[1][4]->size(), counts[1][4]->sizeHint());
-        QVERIFY(counts[1][4]->width() > narrow);
+        // A wider number is drawn wider, and only the changed cell anew.
+        const QRect narrow = partAt(*form, countAt(1, 4), QAccessible::StaticText)->rect();
+        const QImage before = viewPart(*form, QRect(0, 105, 1035, 13));
+        clickAt(*form, plusAt(1, 4));
+        QCOMPARE(shownCount(*form, 1, 4), QStringLiteral("10"));
+        QVERIFY(partAt(*form, countAt(1, 4), QAccessible::StaticText)->rect().width() > narrow.width());
+        const QImage after = viewPart(*form, QRect(0, 105, 1035, 13));
+        QCOMPARE(after.copy(0, 0, 390, 13), before.copy(0, 0, 390, 13));
+        QVERIFY(after.copy(395, 0, 20, 13) != before.copy(395, 0, 20, 13));
+        QCOMPARE(after.copy(415, 0, 620, 13), before.copy(415, 0, 620, 13));
 
         // Empty clears the rows with a card; the 6 held by row 2, which has
         // none, still counts, so Alpha may grow past a second copy.
         click(form->emptyButtons[1]);
         for (int row : {1, 4, 5, 6, 7, 50})
-            QCOMPARE(label(counts[row][1]), QStringLiteral("0"));
-        QCOMPARE(label(counts[1][2]), QStringLiteral("1"));
+            QCOMPARE(shownCount(*form, row, 1), QStringLiteral("0"));
+        QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("1"));
         for (const char* expected : {"1", "2", "3", "4", "5", "6", "6"}) {
-            click(form->plusButtons[1][1]);
-            QCOMPARE(label(counts[1][1]), QString::fromLatin1(expected));
+            clickAt(*form, plusAt(1, 1));
+            QCOMPARE(shownCount(*form, 1, 1), QString::fromLatin1(expected));
         }
         QCOMPARE(reports, QStringList());
     }
 
+    void saveWritesBothFilesAndEnds_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Save") << false;
+        QTest::newRow("Ctrl+S") << true;
+    }
+
     void saveWritesBothFilesAndEnds()
     {
+        QFETCH(bool, byKey);
         writeBytes("names.txt", alphaBetaCards());
         auto form = openWindow();
 
@@ -485,12 +839,19 @@ private slots:
         checkStartupPlace(*form);
         for (int i = 1; i <= 15; ++i)
             QVERIFY(form->headerLabels[i] == nullptr);
-        QVERIFY(form->nameLabels[1] == nullptr);
-        QVERIFY(form->countLabels[1][1] == nullptr);
+        QCOMPARE(gridInterface(*form)->childCount(), 0);
         QVERIFY(form->emptyButtons[1] == nullptr);
         reports.clear();
 
-        QCOMPARE(runLoop([&] { click(form->Button1); }, 5000), EndedByProgram);
+        QCOMPARE(runLoop(
+                     [&] {
+                         if (byKey)
+                             QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+                         else
+                             click(form->Button1);
+                     },
+                     5000),
+                 EndedByProgram);
         QCOMPARE(reports, QStringList());
 
         QByteArray deck(2800, '\0');
@@ -521,8 +882,8 @@ private slots:
 
         QCOMPARE(runLoop([&] { click(form->Button3); }, 5000), EndedByProgram);
         QCOMPARE(reports, QStringList());
-        // The grid is not redrawn with the drawn counts.
-        QCOMPARE(label(form->countLabels[1][14]), QStringLiteral("0"));
+        // The program ends without showing the drawn counts.
+        QCOMPARE(shownCount(*form, 1, 14), QStringLiteral("0"));
 
         QList<Count> counts;
         for (int row = 1; row <= 6; ++row)
@@ -540,26 +901,55 @@ private slots:
         QCOMPARE(readBytes("cfg.txt"), state);
     }
 
+    void aiRandomdeckWhoseSaveFailsShowsTheDrawnCounts()
+    {
+        QList<QByteArray> names = {"A", "B", "C", "D", "E", "F"};
+        while (names.size() < 50)
+            names << "";
+        writeBytes("names.txt", cardFile("Six", names));
+        writeBytes("deck.dat", deckFile({{6, 14, 2}}));
+        QVERIFY(QDir().mkdir("cfg.txt"));
+        auto form = openWindow();
+        // Rows 1 to 4 draw below 5 and then 0 to 3, row 5 draws 7, row 6
+        // draws 4 and then 0.
+        form->replaceRandomSource(
+            std::make_unique<deck::ScriptedRandom>(std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 7, 4, 0}));
+        QStringList shownWhenReported;
+        editor::setErrorReporter([&](const QString&, const QString& text) {
+            reports << text;
+            for (int row = 1; row <= 6; ++row)
+                shownWhenReported << shownCount(*form, row, 14);
+        });
+
+        QCOMPARE(runLoop([&] { click(form->Button3); }), StillRunning);
+        QCOMPARE(reports,
+                 QStringList{
+                     QStringLiteral("Cannot create file \"%1\". Is a directory.").arg(inFolder("cfg.txt"))});
+        QCOMPARE(shownWhenReported, (QStringList{"1", "2", "3", "4", "0", "1"}));
+        QCOMPARE(readBytes("deck.dat"), deckFile({{6, 14, 2}}));
+    }
+
     void exitAndCloseWriteNothing_data()
     {
-        QTest::addColumn<bool>("byExitButton");
-        QTest::newRow("Exit") << true;
-        QTest::newRow("close box") << false;
+        QTest::addColumn<int>("how");
+        QTest::newRow("Exit") << 0;
+        QTest::newRow("Ctrl+Q") << 1;
+        QTest::newRow("close box") << 2;
     }
 
     void exitAndCloseWriteNothing()
     {
-        QFETCH(bool, byExitButton);
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        auto form = openWindow();
-        click(form->plusButtons[6][3]);
-        QCOMPARE(label(form->countLabels[6][3]), QStringLiteral("1"));
+        QFETCH(int, how);
+        auto form = openGrid();
+        clickAt(*form, plusAt(6, 3));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
 
         QCOMPARE(runLoop(
                      [&] {
-                         if (byExitButton)
+                         if (how == 0)
                              click(form->Button2);
+                         else if (how == 1)
+                             QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
                          else
                              form->close();
                      },
@@ -579,11 +969,16 @@ private slots:
         QCOMPARE(shownAtReport, QList<bool>{false});
         QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
         QCOMPARE(form->size(), QSize(952, 613));
-        const QList<QWidget*> shown = form->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QList<QWidget*> shown;
+        for (QWidget* pane :
+             {form->panes()->commandPane(), form->panes()->deckHeaderPane(), form->panes()->cornerPane()})
+            shown += pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(shown.size(), 4);
         for (QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Button1),
                            static_cast<QWidget*>(form->Button2), static_cast<QWidget*>(form->Button3)})
             QVERIFY(shown.contains(w));
+        QCOMPARE(gridInterface(*form)->childCount(), 0);
+        QCOMPARE(form->grid()->focusPolicy(), Qt::NoFocus);
 
         // Save and AI Randomdeck fail at card row 1; Exit still ends.
         reports.clear();
@@ -602,7 +997,7 @@ private slots:
         auto form = openWindow();
         QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (0)")});
         QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
-        QCOMPARE(form->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 4);
+        QCOMPARE(form->panes()->deckHeaderPane()->findChildren<QWidget*>().size(), 0);
     }
 
     void shortCardListBuildsRowsBeforeTheMissingEntry()
@@ -615,16 +1010,15 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Short"));
         checkStartupPlace(*form);
         QVERIFY(form->headerLabels[15] != nullptr);
+        QCOMPARE(gridInterface(*form)->childCount(), 3 * 14 * 3);
         for (int row : {1, 2, 4})
-            QVERIFY(form->countLabels[row][14] != nullptr);
-        QVERIFY(form->nameLabels[3] == nullptr);
-        QVERIFY(form->nameLabels[5] == nullptr);
+            QVERIFY(partAt(*form, minusAt(row, 14), QAccessible::Button) != nullptr);
         for (int d = 1; d <= 14; ++d)
             QVERIFY(form->emptyButtons[d] == nullptr);
 
         // The rows that were built still work; Save stops at the missing row.
-        click(form->plusButtons[2][3]);
-        QCOMPARE(label(form->countLabels[2][3]), QStringLiteral("1"));
+        clickAt(*form, plusAt(2, 3));
+        QCOMPARE(shownCount(*form, 2, 3), QStringLiteral("1"));
         reports.clear();
         QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
         QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (5)")});
@@ -649,8 +1043,71 @@ private slots:
         QCOMPARE(readBytes("deck.dat"), deckFile({{1, 2, 3}}));
         QVERIFY(QFileInfo("cfg.txt").isDir());
         // The grid still shows the counts from before the Save.
-        QCOMPARE(label(form->countLabels[1][2]), QStringLiteral("3"));
-        QCOMPARE(label(form->countLabels[1][1]), QStringLiteral("0"));
+        QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("3"));
+        QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("0"));
+    }
+
+    void messagesShowPathsInTheSystemCodePage()
+    {
+#if !defined(Q_OS_UNIX)
+        QSKIP("needs a folder name that is not UTF-8");
+#else
+        // A folder whose name is not UTF-8: "caf" and a Windows-1252 e acute.
+        QVERIFY(::mkdir("caf\xE9", 0700) == 0);
+        QVERIFY(::chdir("caf\xE9") == 0);
+        const QString folderPath = QDir::currentPath().chopped(4);
+        auto form = openWindow();
+        QVERIFY(::chdir("..") == 0);
+        QVERIFY(::rmdir("caf\xE9") == 0);
+        QCOMPARE(reports,
+                 QStringList{QStringLiteral("Cannot open file \"%1caf\u00E9/names.txt\". No such file "
+                                            "or directory.")
+                                 .arg(folderPath)});
+#endif
+    }
+
+    void titleShowsTheEntryAsItStands_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("|Ostrid|") << QStringLiteral("Ostrid");
+        QTest::newRow("changes mark") << QByteArray("|Deck [*] one|") << QStringLiteral("Deck [*] one");
+        QTest::newRow("two marks") << QByteArray("[*][*]") << QStringLiteral("[*][*]");
+        QTest::newRow("empty") << QByteArray("||") << QString();
+    }
+
+    void titleShowsTheEntryAsItStands()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, shown);
+        writeBytes("names.txt", entry + " A");
+        auto form = openWindow();
+        QCOMPARE(form->windowHandle()->title(), shown);
+#if defined(DECKEDIT_HAVE_XCB)
+        // What the window manager reads for the title bar.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (QGuiApplication::platformName() == u"xcb" && x11 != nullptr && x11->connection() != nullptr) {
+            QCoreApplication::processEvents();
+            xcb_connection_t* connection = x11->connection();
+            const QByteArray atomName = "_NET_WM_NAME";
+            xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, uint16_t(atomName.size()), atomName.constData()),
+                nullptr);
+            QVERIFY(atom != nullptr);
+            xcb_get_property_reply_t* property =
+                xcb_get_property_reply(connection,
+                                       xcb_get_property(connection, 0, xcb_window_t(form->winId()),
+                                                        atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                       nullptr);
+            free(atom);
+            QVERIFY(property != nullptr);
+            const QString onScreen =
+                QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(property)),
+                                  xcb_get_property_value_length(property));
+            free(property);
+            QCOMPARE(onScreen, shown);
+        }
+#endif
     }
 
     void messageGetsFullStopAfterCharactersAboveIt_data()

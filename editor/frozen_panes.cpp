@@ -1,0 +1,129 @@
+#include "frozen_panes.h"
+
+#include "grid_view.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The "Empty" buttons start here; above them are the commands and rules.
+constexpr int DeckHeadersTop = 50;
+
+} // namespace
+
+FrozenPanes::FrozenPanes(QWidget* parent) : QWidget(parent)
+{
+    view_ = new GridView(this);
+    commands_ = makePane(true);
+    deckHeaders_ = makePane(true);
+    corner_ = makePane(false);
+
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, &FrozenPanes::applyScroll);
+    }
+    horizontal_->setSingleStep(60);
+    vertical_->setSingleStep(15);
+    connect(view_, &GridView::wantsVisible, this, &FrozenPanes::ensureVisible);
+}
+
+FrozenPanes::Pane FrozenPanes::makePane(bool scrollsSideways)
+{
+    Pane pane;
+    pane.clip = new QWidget(this);
+    pane.content = new QWidget(pane.clip);
+    pane.scrollsSideways = scrollsSideways;
+    return pane;
+}
+
+void FrozenPanes::fitContentToControls()
+{
+    QSize reach = view_->contentSize();
+    for (const Pane* pane : {&commands_, &deckHeaders_, &corner_}) {
+        for (QObject* child : pane->content->children()) {
+            if (auto* widget = qobject_cast<QWidget*>(child)) {
+                const QRect place = widget->geometry();
+                reach = reach.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+            }
+        }
+    }
+    contentSize_ = reach;
+    layOut();
+}
+
+void FrozenPanes::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void FrozenPanes::layOut()
+{
+    const int barWidth = vertical_->sizeHint().width();
+    const int barHeight = horizontal_->sizeHint().height();
+    bool needVertical = contentSize_.height() > height();
+    const bool needHorizontal = contentSize_.width() > width() - (needVertical ? barWidth : 0);
+    if (needHorizontal && !needVertical)
+        needVertical = contentSize_.height() > height() - barHeight;
+    const int shownWidth = width() - (needVertical ? barWidth : 0);
+    const int shownHeight = height() - (needHorizontal ? barHeight : 0);
+
+    view_->setGeometry(0, 0, shownWidth, shownHeight);
+    vertical_->setGeometry(shownWidth, 0, barWidth, shownHeight);
+    vertical_->setRange(0, std::max(0, contentSize_.height() - shownHeight));
+    vertical_->setPageStep(std::max(1, shownHeight - grid::FrozenTop));
+    vertical_->setVisible(needVertical);
+    horizontal_->setGeometry(0, shownHeight, shownWidth, barHeight);
+    horizontal_->setRange(0, std::max(0, contentSize_.width() - shownWidth));
+    horizontal_->setPageStep(std::max(1, shownWidth - grid::FrozenLeft));
+    horizontal_->setVisible(needHorizontal);
+
+    const int headersHeight = grid::FrozenTop - DeckHeadersTop;
+    commands_.area = QRect(0, 0, shownWidth, DeckHeadersTop);
+    deckHeaders_.area = QRect(grid::FrozenLeft, DeckHeadersTop, shownWidth - grid::FrozenLeft, headersHeight);
+    corner_.area = QRect(0, DeckHeadersTop, grid::FrozenLeft, headersHeight);
+    const QSize contentWidth(std::max(contentSize_.width(), shownWidth), grid::FrozenTop);
+    for (Pane* pane : {&commands_, &deckHeaders_, &corner_}) {
+        pane->clip->setGeometry(pane->area);
+        pane->content->resize(contentWidth);
+    }
+    applyScroll();
+}
+
+void FrozenPanes::applyScroll()
+{
+    const QPoint offset(horizontal_->value(), vertical_->value());
+    view_->setScrollOffset(offset);
+    for (Pane* pane : {&commands_, &deckHeaders_, &corner_})
+        pane->content->move(-pane->area.topLeft() - QPoint(pane->scrollsSideways ? offset.x() : 0, 0));
+}
+
+void FrozenPanes::ensureVisible(const QRect& rect)
+{
+    int x = horizontal_->value();
+    int y = vertical_->value();
+    if (rect.left() - x < grid::FrozenLeft)
+        x = rect.left() - grid::FrozenLeft;
+    else if (rect.right() + 1 - x > view_->width())
+        x = rect.right() + 1 - view_->width();
+    if (rect.top() - y < grid::FrozenTop)
+        y = rect.top() - grid::FrozenTop;
+    else if (rect.bottom() + 1 - y > view_->height())
+        y = rect.bottom() + 1 - view_->height();
+    horizontal_->setValue(x);
+    vertical_->setValue(y);
+}
+
+void FrozenPanes::wheelEvent(QWheelEvent* event)
+{
+    const bool sideways = event->angleDelta().y() == 0 || !vertical_->isVisible();
+    QCoreApplication::sendEvent(sideways ? horizontal_ : vertical_, event);
+}

@@ -1,0 +1,526 @@
+#include "grid_view.h"
+
+#include "grid_accessible.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace grid {
+
+QString deckHeading(int deck)
+{
+    if (deck == 1)
+        return QStringLiteral("Default");
+    if (deck == DeckCount)
+        return QStringLiteral(" AI");
+    return QStringLiteral("PAL ") + QString::number(deck - 1);
+}
+
+} // namespace grid
+
+namespace {
+
+using namespace grid;
+
+const QColor OddRowBand(0xDD, 0xDD, 0xDD);
+const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
+// Room for a name before deck 1's first button.
+constexpr int NameWidth = FrozenLeft - NameLeft;
+// Buttons in a row: "+" and "-" of decks 1 to 14.
+constexpr int ButtonsPerRow = 2 * DeckCount;
+
+// As a label lays out one line of its text: no margin, no indent.
+int labelFlags(const QString& text)
+{
+    return int(Qt::AlignLeft | Qt::AlignVCenter) |
+           (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+}
+
+int indexInRow(const GridButton& button)
+{
+    return 2 * (button.deck - 1) + (button.minus ? 1 : 0);
+}
+
+GridButton atIndexInRow(int row, int index)
+{
+    return GridButton{row, index / 2 + 1, index % 2 == 1};
+}
+
+} // namespace
+
+GridView::GridView(QWidget* parent) : QWidget(parent)
+{
+    installGridAccessibility();
+    setMouseTracking(true);
+    // Tab reaches the view once it has a row; a click focuses a button
+    // itself, so a click between the buttons takes no focus.
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void GridView::addRow(int row, const QString& name)
+{
+    Row& built = rows_[row];
+    built.built = true;
+    built.name = name;
+    built.counts.fill(0);
+    if (!focused_.isValid())
+        focused_ = GridButton{row, 1, false};
+    setFocusPolicy(Qt::TabFocus);
+    update(0, rowTop(row) - scroll_.y(), width(), std::max(textHeight(), ButtonSize));
+}
+
+bool GridView::hasRow(int row) const
+{
+    return row >= 1 && row <= RowCount && rows_[row].built;
+}
+
+QString GridView::name(int row) const
+{
+    return hasRow(row) ? rows_[row].name : QString();
+}
+
+std::int32_t GridView::count(int row, int deck) const
+{
+    return hasRow(row) ? rows_[row].counts[deck] : 0;
+}
+
+void GridView::setCount(int row, int deck, std::int32_t value)
+{
+    if (!hasRow(row) || deck < 1 || deck > DeckCount)
+        return;
+    std::int32_t& shown = rows_[row].counts[deck];
+    if (shown == value)
+        return;
+    if (!isVisible()) {
+        // Start-up fills the grid before it is shown: nothing to repaint.
+        shown = value;
+        return;
+    }
+    // The old text and the new one may differ in width.
+    QRect changed = countRect(row, deck);
+    shown = value;
+    changed |= countRect(row, deck);
+    update(changed);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent announced(this, QString::number(value));
+        announced.setChild(gridAccessibleIndexOfCount(*this, row, deck));
+        QAccessible::updateAccessibility(&announced);
+    }
+}
+
+void GridView::setNameDimmed(int row, bool dimmed)
+{
+    if (!hasRow(row) || rows_[row].dimmed == dimmed)
+        return;
+    rows_[row].dimmed = dimmed;
+    update(nameRect(row));
+}
+
+void GridView::setScrollOffset(const QPoint& offset)
+{
+    if (offset == scroll_)
+        return;
+    scroll_ = offset;
+    setHovered(buttonAt(mapFromGlobal(QCursor::pos())));
+    update();
+}
+
+QSize GridView::contentSize() const
+{
+    int bottom = 0;
+    for (int row = RowCount; row >= 1 && bottom == 0; --row)
+        if (rows_[row].built)
+            bottom = rowTop(row) + std::max(textHeight(), ButtonSize);
+    return QSize(bottom > 0 ? minusLeft(DeckCount) + ButtonSize : 0, bottom);
+}
+
+int GridView::textHeight() const
+{
+    return fontMetrics().height();
+}
+
+QRect GridView::buttonRect(const GridButton& button) const
+{
+    const int left = button.minus ? minusLeft(button.deck) : plusLeft(button.deck);
+    return QRect(left - scroll_.x(), rowTop(button.row) - scroll_.y(), ButtonSize, ButtonSize);
+}
+
+QRect GridView::countRect(int row, int deck) const
+{
+    const QString text = QString::number(count(row, deck));
+    return QRect(countLeft(deck) - scroll_.x(), rowTop(row) - scroll_.y(),
+                 fontMetrics().horizontalAdvance(text), textHeight());
+}
+
+QRect GridView::nameRect(int row) const
+{
+    return QRect(NameLeft, rowTop(row) - scroll_.y(), NameWidth, textHeight());
+}
+
+bool GridView::isOnView(const QRect& rect, bool inNameColumn) const
+{
+    const QRect pane = inNameColumn
+                           ? QRect(0, FrozenTop, FrozenLeft, height() - FrozenTop)
+                           : QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, height() - FrozenTop);
+    return pane.intersects(rect);
+}
+
+GridButton GridView::buttonAt(const QPoint& pos) const
+{
+    if (pos.x() < FrozenLeft || pos.y() < FrozenTop || !rect().contains(pos))
+        return {};
+    const int y = pos.y() + scroll_.y() - rowTop(1);
+    const int x = pos.x() + scroll_.x() - plusLeft(1);
+    const int row = y / 15 + 1;
+    const int deck = x / 60 + 1;
+    if (y < 0 || x < 0 || !hasRow(row) || deck > DeckCount)
+        return {};
+    for (bool minus : {false, true}) {
+        const GridButton button{row, deck, minus};
+        if (buttonRect(button).contains(pos))
+            return button;
+    }
+    return {};
+}
+
+GridButton GridView::firstButton() const
+{
+    for (int row = 1; row <= RowCount; ++row)
+        if (rows_[row].built)
+            return GridButton{row, 1, false};
+    return {};
+}
+
+GridButton GridView::lastButton() const
+{
+    for (int row = RowCount; row >= 1; --row)
+        if (rows_[row].built)
+            return GridButton{row, DeckCount, true};
+    return {};
+}
+
+GridButton GridView::nextButton(const GridButton& from, bool forward) const
+{
+    const int index = indexInRow(from) + (forward ? 1 : -1);
+    if (index >= 0 && index < ButtonsPerRow)
+        return atIndexInRow(from.row, index);
+    for (int row = from.row + (forward ? 1 : -1); row >= 1 && row <= RowCount; row += forward ? 1 : -1)
+        if (rows_[row].built)
+            return atIndexInRow(row, forward ? 0 : ButtonsPerRow - 1);
+    return {};
+}
+
+GridButton GridView::rowNeighbour(const GridButton& from, int step) const
+{
+    for (int row = from.row + step; row >= 1 && row <= RowCount; row += step)
+        if (rows_[row].built)
+            return GridButton{row, from.deck, from.minus};
+    return {};
+}
+
+void GridView::focusButton(const GridButton& button, Qt::FocusReason reason)
+{
+    if (!button.isValid() || !hasRow(button.row))
+        return;
+    if (button != focused_) {
+        const GridButton old = focused_;
+        focused_ = button;
+        updateButton(old);
+        updateButton(button);
+        emit focusedCellChanged(button.row, button.deck);
+    }
+    if (!hasFocus())
+        setFocus(reason);
+    else
+        announceFocus();
+    // A click leaves the view where it is, so the release meets the button
+    // that was pressed.
+    if (reason != Qt::MouseFocusReason)
+        emit wantsVisible(buttonRect(button).translated(scroll_).adjusted(-2, -2, 2, 2));
+}
+
+void GridView::announceFocus()
+{
+    if (!hasFocus() || !focused_.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent announced(this, QAccessible::Focus);
+    announced.setChild(gridAccessibleIndexOfButton(*this, focused_));
+    QAccessible::updateAccessibility(&announced);
+}
+
+void GridView::press(const GridButton& button)
+{
+    if (!button.isValid() || !hasRow(button.row))
+        return;
+    const ZButton sender{button.row, button.deck};
+    if (button.minus)
+        emit minusClicked(sender);
+    else
+        emit plusClicked(sender);
+}
+
+void GridView::updateButton(const GridButton& button)
+{
+    if (button.isValid())
+        update(buttonRect(button).adjusted(-2, -2, 2, 2));
+}
+
+void GridView::setHovered(const GridButton& button)
+{
+    if (button == hovered_)
+        return;
+    updateButton(hovered_);
+    hovered_ = button;
+    updateButton(hovered_);
+    emit hoveredCellChanged(button.row, button.deck);
+}
+
+void GridView::paintEvent(QPaintEvent* event)
+{
+    // Rows pass under the part above row 1.
+    const QRect area = event->rect() & QRect(0, FrozenTop, width(), height() - FrozenTop);
+    if (area.isEmpty())
+        return;
+    QPainter painter(this);
+    QStyleOptionButton base;
+    base.initFrom(this);
+    base.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    base.styleObject = nullptr;
+    base.features = QStyleOptionButton::None;
+
+    const int height = std::max(textHeight(), ButtonSize);
+    for (int row = 1; row <= RowCount; ++row) {
+        const int top = rowTop(row) - scroll_.y();
+        if (!rows_[row].built || top >= area.bottom() + 1 || top + height <= area.top())
+            continue;
+        paintRow(painter, row, area);
+        // The buttons last, in the order they were built: each cell's count,
+        // then its "+" and its "-".
+        painter.setClipRect(area & QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, this->height()));
+        for (int deck = 1; deck <= DeckCount; ++deck) {
+            const QString text = QString::number(rows_[row].counts[deck]);
+            const QRect countPlace(countLeft(deck) - scroll_.x(), top, width(), textHeight());
+            style()->drawItemText(&painter, countPlace, labelFlags(text), palette(), isEnabled(), text,
+                                  QPalette::WindowText);
+            paintButton(painter, GridButton{row, deck, false}, base);
+            paintButton(painter, GridButton{row, deck, true}, base);
+        }
+        painter.setClipping(false);
+    }
+}
+
+void GridView::paintRow(QPainter& painter, int row, const QRect& area)
+{
+    const Row& shown = rows_[row];
+    const QRect place = nameRect(row);
+    // The band runs from the name to the right edge, whatever the width.
+    painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area,
+                     row % 2 == 1 ? OddRowBand : EvenRowBand);
+    const QString text = fontMetrics().elidedText(shown.name, Qt::ElideRight, NameWidth);
+    painter.setClipRect(area & QRect(0, FrozenTop, FrozenLeft, height()));
+    style()->drawItemText(&painter, place, labelFlags(text), palette(), isEnabled() && !shown.dimmed, text,
+                          QPalette::WindowText);
+    painter.setClipping(false);
+}
+
+void GridView::paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base)
+{
+    QStyleOptionButton option = base;
+    option.rect = buttonRect(button);
+    option.text = button.minus ? QStringLiteral("-") : QStringLiteral("+");
+    const bool down = button == pressed_ && pressedDown_;
+    option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (button == hovered_)
+        option.state |= QStyle::State_MouseOver;
+    const bool focused = button == focused_ && hasFocus();
+    if (focused)
+        option.state |= QStyle::State_HasFocus;
+    // The bevel as the style draws it, then the caption laid out over the
+    // whole button: some styles keep so wide a margin that the contents
+    // rectangle of a 10 x 10 button clips a line of text away.
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    // Kept off the bevel's outer line, which a pressed caption's shift
+    // could reach.
+    painter.save();
+    painter.setClipRect(option.rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+    painter.restore();
+    if (focused) {
+        // Around the button, as inside so small a one a frame would cover
+        // the caption.
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(option);
+        frame.rect = option.rect.adjusted(-2, -2, 2, 2);
+        frame.backgroundColor = button.row % 2 == 1 ? OddRowBand : EvenRowBand;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    const GridButton button =
+        event->button() == Qt::LeftButton ? buttonAt(event->position().toPoint()) : GridButton{};
+    if (!button.isValid() || pressed_.isValid()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressed_ = button;
+    pressedDown_ = true;
+    pressedByKey_ = false;
+    focusButton(button, Qt::MouseFocusReason);
+    updateButton(button);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event)
+{
+    const GridButton under = buttonAt(event->position().toPoint());
+    setHovered(under);
+    if (pressed_.isValid() && !pressedByKey_ && pressedDown_ != (under == pressed_)) {
+        pressedDown_ = under == pressed_;
+        updateButton(pressed_);
+    }
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_.isValid() || pressedByKey_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const GridButton released = pressed_;
+    pressed_ = {};
+    pressedDown_ = false;
+    updateButton(released);
+    if (buttonAt(event->position().toPoint()) == released)
+        press(released);
+}
+
+void GridView::leaveEvent(QEvent* event)
+{
+    setHovered({});
+    QWidget::leaveEvent(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (!focused_.isValid() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    GridButton target;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        target = rowNeighbour(focused_, event->key() == Qt::Key_Up ? -1 : 1);
+        break;
+    case Qt::Key_Left:
+        if (indexInRow(focused_) > 0)
+            target = atIndexInRow(focused_.row, indexInRow(focused_) - 1);
+        break;
+    case Qt::Key_Right:
+        if (indexInRow(focused_) < ButtonsPerRow - 1)
+            target = atIndexInRow(focused_.row, indexInRow(focused_) + 1);
+        break;
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat() && !pressed_.isValid()) {
+            pressed_ = focused_;
+            pressedDown_ = true;
+            pressedByKey_ = true;
+            updateButton(pressed_);
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press(focused_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (target.isValid())
+        focusButton(target, Qt::OtherFocusReason);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !pressedByKey_) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    const GridButton released = pressed_;
+    pressed_ = {};
+    pressedDown_ = false;
+    pressedByKey_ = false;
+    updateButton(released);
+    press(released);
+}
+
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason)
+        focused_ = firstButton();
+    else if (event->reason() == Qt::BacktabFocusReason)
+        focused_ = lastButton();
+    QWidget::focusInEvent(event);
+    if (!focused_.isValid())
+        return;
+    updateButton(focused_);
+    emit focusedCellChanged(focused_.row, focused_.deck);
+    if (event->reason() != Qt::MouseFocusReason)
+        emit wantsVisible(buttonRect(focused_).translated(scroll_).adjusted(-2, -2, 2, 2));
+    announceFocus();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event)
+{
+    if (pressedByKey_) {
+        updateButton(pressed_);
+        pressed_ = {};
+        pressedDown_ = false;
+        pressedByKey_ = false;
+    }
+    updateButton(focused_);
+    QWidget::focusOutEvent(event);
+}
+
+bool GridView::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && focused_.isValid()) {
+        const GridButton target = nextButton(focused_, next);
+        if (target.isValid()) {
+            focusButton(target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool GridView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // A cut name shows in full in its tooltip.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int row = (help->pos().y() + scroll_.y() - rowTop(1)) / 15 + 1;
+        if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos()) &&
+            fontMetrics().horizontalAdvance(rows_[row].name) > NameWidth) {
+            QToolTip::showText(help->globalPos(), rows_[row].name, this, nameRect(row));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QStyleOptionButton;
+
+// A "+" or "-" button of the grid: the card row and the deck of its cell.
+// The grid view paints the buttons and hands this value to the handlers.
+struct ZButton {
+    int row = 0;
+    int column = 0;
+};
+
+// The grid's places, in the window's coordinates when nothing is scrolled.
+namespace grid {
+
+constexpr int RowCount = 50;
+constexpr int DeckCount = 14;
+constexpr int ButtonSize = 10;
+
+constexpr int rowTop(int row)
+{
+    return 15 * row + 90;
+}
+constexpr int plusLeft(int deck)
+{
+    return 60 * deck + 135;
+}
+constexpr int countLeft(int deck)
+{
+    return 60 * deck + 155;
+}
+constexpr int minusLeft(int deck)
+{
+    return 60 * deck + 175;
+}
+constexpr int NameLeft = 5;
+// Scrolled down, everything above row 1 stays; scrolled right, everything
+// left of deck 1's first button does.
+constexpr int FrozenTop = rowTop(1);
+constexpr int FrozenLeft = plusLeft(1);
+
+// The text over deck d's column: "Default", "PAL 1" to "PAL 12", " AI".
+QString deckHeading(int deck);
+
+} // namespace grid
+
+// One button of the grid: its cell and whether it is the cell's "-".
+struct GridButton {
+    int row = 0;
+    int deck = 0;
+    bool minus = false;
+
+    bool isValid() const { return row > 0; }
+    bool operator==(const GridButton& o) const { return row == o.row && deck == o.deck && minus == o.minus; }
+    bool operator!=(const GridButton& o) const { return !(*this == o); }
+};
+
+// The grid of cards by decks as one widget: for every row with a card the
+// name band, and per deck the count between its "+" and "-" buttons, all at
+// their designed places. The buttons look and behave as push buttons: the
+// style draws them, they act on a left-button release inside the pressed
+// button, and the keyboard moves between them (Tab in building order,
+// arrows by cell, Space or Enter to press).
+//
+// The view covers the whole client area; the rows scroll under what lies
+// above row 1, and the decks under the name column.
+class GridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    // Builds a row: its band and name, and its 14 cells showing 0.
+    void addRow(int row, const QString& name);
+    bool hasRow(int row) const;
+    QString name(int row) const;
+    // The count a cell shows; setting it repaints that cell alone.
+    void setCount(int row, int deck, std::int32_t value);
+    std::int32_t count(int row, int deck) const;
+    // A name drawn in the disabled text colour, as for a barred card.
+    void setNameDimmed(int row, bool dimmed);
+
+    // What is scrolled away: x moves the decks, y the rows.
+    QPoint scrollOffset() const { return scroll_; }
+    void setScrollOffset(const QPoint& offset);
+    // Right and bottom edges of the painted rows and cells, unscrolled.
+    QSize contentSize() const;
+
+    // Places in view coordinates, with the scrolling applied.
+    QRect buttonRect(const GridButton& button) const;
+    QRect countRect(int row, int deck) const;
+    QRect nameRect(int row) const;
+    // Whether that part of a rectangle is on the view and not under a
+    // frozen part.
+    bool isOnView(const QRect& rect, bool inNameColumn = false) const;
+    GridButton buttonAt(const QPoint& pos) const;
+
+    // Keyboard focus among the buttons. focusedButton is kept while the view
+    // has no focus and is where the focus returns to.
+    GridButton focusedButton() const { return focused_; }
+    void focusButton(const GridButton& button, Qt::FocusReason reason = Qt::OtherFocusReason);
+    // Acts as a click on the button does.
+    void press(const GridButton& button);
+
+    // Every button in Tab order: rows in order, decks 1 to 14, "+" then "-".
+    GridButton firstButton() const;
+    GridButton lastButton() const;
+    GridButton nextButton(const GridButton& from, bool forward) const;
+
+signals:
+    void plusClicked(ZButton sender);
+    void minusClicked(ZButton sender);
+    // A rectangle, unscrolled, that the scroll position should bring into view.
+    void wantsVisible(const QRect& rect);
+    // The cell under the mouse or with the focus; row and deck 0 for none.
+    void hoveredCellChanged(int row, int deck);
+    void focusedCellChanged(int row, int deck);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Row {
+        bool built = false;
+        bool dimmed = false;
+        QString name;
+        std::array<std::int32_t, grid::DeckCount + 1> counts{};
+    };
+
+    int textHeight() const;
+    void paintRow(QPainter& painter, int row, const QRect& area);
+    void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
+    void updateButton(const GridButton& button);
+    void setHovered(const GridButton& button);
+    GridButton rowNeighbour(const GridButton& from, int step) const;
+    void announceFocus();
+
+    std::array<Row, grid::RowCount + 1> rows_;
+    QPoint scroll_;
+    GridButton focused_;
+    GridButton hovered_;
+    // Pressed with the mouse or with Space; shown sunken while down.
+    GridButton pressed_;
+    bool pressedDown_ = false;
+    bool pressedByKey_ = false;
+};

@@ -1,0 +1,99 @@
+#include "window_title.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
+
+#if defined(Q_OS_WIN)
+#include "windows_api.h"
+#elif defined(DECKEDIT_HAVE_XCB)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+namespace editor {
+
+namespace {
+
+#if defined(DECKEDIT_HAVE_XCB) && !defined(Q_OS_WIN)
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+#endif
+
+// Puts an empty title on the native window, over the program's name.
+void clearNativeTitle(QWidget* window)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return;
+#if defined(Q_OS_WIN)
+    SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
+#elif defined(DECKEDIT_HAVE_XCB)
+    // Other platforms, offscreen among them, may answer for X11 without a
+    // connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != u"xcb")
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t name = internAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    if (name != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, "");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(connection);
+#endif
+}
+
+// Qt hands the title to the window system when the native window is made
+// and on every change; an empty one is cleared again after each.
+class EmptyTitleKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WinIdChange:
+        case QEvent::WindowTitleChange:
+        case QEvent::Show: {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->windowTitle().isEmpty())
+                clearNativeTitle(window);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QString literalTitle(const QString& text)
+{
+    QString title = text;
+    return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+void setLiteralTitle(QWidget* window, const QString& text)
+{
+    const QString keeperName = QStringLiteral("emptyTitleKeeper");
+    if (window->findChild<QObject*>(keeperName, Qt::FindDirectChildrenOnly) == nullptr) {
+        auto* keeper = new EmptyTitleKeeper(window);
+        keeper->setObjectName(keeperName);
+        window->installEventFilter(keeper);
+    }
+    window->setWindowTitle(literalTitle(text));
+    if (text.isEmpty())
+        clearNativeTitle(window);
+}
+
+} // namespace editor
