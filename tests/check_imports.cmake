@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0057 NEW)
 # Fails when the program imports a DLL that does not come with Windows, so
 # the one file runs on any Windows without anything put beside it.
 #   cmake -DOBJDUMP=... -DPROGRAM=... -P check_imports.cmake

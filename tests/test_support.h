@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deck_table.h"
+#include "system_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,6 @@ private:
 
 // The full path of a file in the test's folder, as messages give it.
 std::string pathInFolder(const std::string& name);
-// The system's description of a missing file.
-extern const char* const NoSuchFileText;
-// The system's description of a full disk.
-extern const char* const NoSpaceText;
-// The system's description of an access it denies.
-extern const char* const AccessDeniedText;
 
 void writeFile(const std::string& name, const std::string& bytes);
 std::string readFile(const std::string& name);

@@ -3,6 +3,8 @@
 
 #include "Unit1.h"
 #include "error_box.h"
+#include "shown_message.h"
+#include "system_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,8 +88,8 @@ private slots:
     void missingFolderIsNamedAndTheDesignedWindowOpens()
     {
         TForm1 form(QStringLiteral("No Such Folder"));
-        QCOMPARE(reports, QStringList{QStringLiteral(
-                              "Cannot open folder \"No Such Folder\". No such file or directory.")});
+        QCOMPARE(reports, QStringList{shownMessage("Cannot open folder \"No Such Folder\". %2",
+                                                   deck::test::NoSuchFileText)});
         QCOMPARE(shownAtReport, QList<bool>{false});
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Character Configuration : Ostrid"));

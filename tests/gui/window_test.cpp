@@ -7,6 +7,8 @@
 #include "error_box.h"
 #include "frozen_panes.h"
 #include "platform.h"
+#include "shown_message.h"
+#include "system_texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -265,7 +267,10 @@ private:
     QStringList reportTitles;
     QList<bool> shownAtReport;
 
-    QString inFolder(const QString& name) const { return QDir::currentPath() + u'/' + name; }
+    QString inFolder(const QString& name) const
+    {
+        return QDir::toNativeSeparators(QDir::currentPath() + u'/' + name);
+    }
 
     std::unique_ptr<TForm1> openWindow()
     {
@@ -833,7 +838,7 @@ private slots:
         auto form = openWindow();
 
         // Without "deck.dat" start-up stops before the grid.
-        QCOMPARE(reports, QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+        QCOMPARE(reports, QStringList{shownMessage("Cannot open file \"%1\". %2", deck::test::NoSuchFileText)
                                           .arg(inFolder("deck.dat"))});
         QCOMPARE(form->windowTitle(), QStringLiteral("T"));
         checkStartupPlace(*form);
@@ -923,8 +928,8 @@ private slots:
 
         QCOMPARE(runLoop([&] { click(form->Button3); }), StillRunning);
         QCOMPARE(reports,
-                 QStringList{
-                     QStringLiteral("Cannot create file \"%1\". Is a directory.").arg(inFolder("cfg.txt"))});
+                 QStringList{shownMessage("Cannot create file \"%1\". %2", deck::test::FolderInPlaceText)
+                                 .arg(inFolder("cfg.txt"))});
         QCOMPARE(shownWhenReported, (QStringList{"1", "2", "3", "4", "0", "1"}));
         QCOMPARE(readBytes("deck.dat"), deckFile({{6, 14, 2}}));
     }
@@ -963,7 +968,7 @@ private slots:
     void withoutCardFileOnlyTheDesignedControls()
     {
         auto form = openWindow();
-        QCOMPARE(reports, QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+        QCOMPARE(reports, QStringList{shownMessage("Cannot open file \"%1\". %2", deck::test::NoSuchFileText)
                                           .arg(inFolder("names.txt"))});
         // The error is shown before the window first appears.
         QCOMPARE(shownAtReport, QList<bool>{false});
@@ -1036,8 +1041,8 @@ private slots:
 
         QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
         QCOMPARE(reports,
-                 QStringList{
-                     QStringLiteral("Cannot create file \"%1\". Is a directory.").arg(inFolder("cfg.txt"))});
+                 QStringList{shownMessage("Cannot create file \"%1\". %2", deck::test::FolderInPlaceText)
+                                 .arg(inFolder("cfg.txt"))});
         QCOMPARE(reportTitles, QStringList{editor::programTitle()});
         // The failure comes before either file is replaced.
         QCOMPARE(readBytes("deck.dat"), deckFile({{1, 2, 3}}));
