@@ -7,6 +7,7 @@
 #include "error_box.h"
 #include "frozen_panes.h"
 #include "platform.h"
+#include "shift_jis_card_file.h"
 #include "shown_message.h"
 #include "system_texts.h"
 
@@ -33,6 +34,10 @@
 #if defined(DECKEDIT_HAVE_XCB)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#endif
+
+#ifdef _WIN32
+#include "windows_api.h"
 #endif
 
 #include <algorithm>
@@ -782,6 +787,34 @@ private slots:
         minus->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(count->text(QAccessible::Value), QStringLiteral("0"));
         QCOMPARE(form->deckTable().count(6, 3), 0);
+    }
+
+    // A card list made on Japanese Windows: there under code page 932, here
+    // by the code page found in it, the window splits it by character and
+    // shows its own letters.
+    void shiftJisCardListShowsItsOwnLetters()
+    {
+#ifdef _WIN32
+        if (GetACP() != 932) {
+            if (qEnvironmentVariableIsSet("CP932_EXPECTED"))
+                QFAIL("the ANSI code page is not 932");
+            QSKIP("needs the ANSI code page 932");
+        }
+#endif
+        const std::string file = deck::test::shiftJisCardFile();
+        writeBytes("names.txt", QByteArray(file.data(), qsizetype(file.size())));
+        writeBytes("deck.dat", deckFile({{2, 3, 4}}));
+        auto form = openWindow();
+        QCOMPARE(form->windowTitle(), QString::fromUtf8(u8"\u30DD\u30FC\u30AB\u30FC\u30FB\u30D5\u30A1\u30A4\u30BF\u30FC"));
+        QCOMPARE(nameOf(partAt(*form, plusAt(1, 3), QAccessible::Button)),
+                 QString::fromUtf8(u8"Add one \u30DD\u30A4\u30BA\u30F3 \u30DC\u30E0 to PAL 2"));
+        QCOMPARE(nameOf(partAt(*form, minusAt(2, 1), QAccessible::Button)),
+                 QString::fromUtf8(u8"Remove one *\u7F60 from Default"));
+        QCOMPARE(partAt(*form, countAt(2, 3), QAccessible::StaticText)->text(QAccessible::Value),
+                 QStringLiteral("4"));
+        QCOMPARE(nameOf(partAt(*form, plusAt(9, 1), QAccessible::Button)),
+                 QString::fromUtf8(u8"Add one *\u5C01\u5370 to Default"));
+        QVERIFY(partAt(*form, plusAt(10, 1), QAccessible::Button) == nullptr);
     }
 
     void gridButtonsChangeTheShownCounts()
