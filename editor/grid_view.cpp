@@ -128,12 +128,18 @@ void GridView::setNameDimmed(int row, bool dimmed)
     update(nameRect(row));
 }
 
+void GridView::setNameToolTip(int row, const QString& text)
+{
+    if (hasRow(row))
+        rows_[row].toolTip = text;
+}
+
 void GridView::setScrollOffset(const QPoint& offset)
 {
     if (offset == scroll_)
         return;
     scroll_ = offset;
-    setHovered(buttonAt(mapFromGlobal(QCursor::pos())));
+    setHovered(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
     update();
 }
 
@@ -177,7 +183,7 @@ bool GridView::isOnView(const QRect& rect, bool inNameColumn) const
     return pane.intersects(rect);
 }
 
-GridButton GridView::buttonAt(const QPoint& pos) const
+GridButton GridView::cellAt(const QPoint& pos) const
 {
     if (pos.x() < FrozenLeft || pos.y() < FrozenTop || !rect().contains(pos))
         return {};
@@ -187,8 +193,16 @@ GridButton GridView::buttonAt(const QPoint& pos) const
     const int deck = x / 60 + 1;
     if (y < 0 || x < 0 || !hasRow(row) || deck > DeckCount)
         return {};
+    return GridButton{row, deck, false};
+}
+
+GridButton GridView::buttonAt(const QPoint& pos) const
+{
+    const GridButton cell = cellAt(pos);
+    if (!cell.isValid())
+        return {};
     for (bool minus : {false, true}) {
-        const GridButton button{row, deck, minus};
+        const GridButton button{cell.row, cell.deck, minus};
         if (buttonRect(button).contains(pos))
             return button;
     }
@@ -277,14 +291,19 @@ void GridView::updateButton(const GridButton& button)
         update(buttonRect(button).adjusted(-2, -2, 2, 2));
 }
 
-void GridView::setHovered(const GridButton& button)
+void GridView::setHovered(const QPoint& pos)
 {
-    if (button == hovered_)
-        return;
-    updateButton(hovered_);
-    hovered_ = button;
-    updateButton(hovered_);
-    emit hoveredCellChanged(button.row, button.deck);
+    const GridButton button = buttonAt(pos);
+    if (button != hovered_) {
+        updateButton(hovered_);
+        hovered_ = button;
+        updateButton(hovered_);
+    }
+    const GridButton cell = cellAt(pos);
+    if (cell != hoveredCell_) {
+        hoveredCell_ = cell;
+        emit hoveredCellChanged(cell.row, cell.deck);
+    }
 }
 
 void GridView::paintEvent(QPaintEvent* event)
@@ -330,8 +349,12 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
                      row % 2 == 1 ? OddRowBand : EvenRowBand);
     const QString text = fontMetrics().elidedText(shown.name, Qt::ElideRight, NameWidth);
     painter.setClipRect(area & QRect(0, FrozenTop, FrozenLeft, height()));
-    style()->drawItemText(&painter, place, labelFlags(text), palette(), isEnabled() && !shown.dimmed, text,
-                          QPalette::WindowText);
+    // A dimmed name is drawn as a disabled label draws its text.
+    QPalette colours = palette();
+    const bool enabled = isEnabled() && !shown.dimmed;
+    if (!enabled)
+        colours.setCurrentColorGroup(QPalette::Disabled);
+    style()->drawItemText(&painter, place, labelFlags(text), colours, enabled, text, QPalette::WindowText);
     painter.setClipping(false);
 }
 
@@ -385,8 +408,9 @@ void GridView::mousePressEvent(QMouseEvent* event)
 
 void GridView::mouseMoveEvent(QMouseEvent* event)
 {
-    const GridButton under = buttonAt(event->position().toPoint());
-    setHovered(under);
+    const QPoint pos = event->position().toPoint();
+    setHovered(pos);
+    const GridButton under = buttonAt(pos);
     if (pressed_.isValid() && !pressedByKey_ && pressedDown_ != (under == pressed_)) {
         pressedDown_ = under == pressed_;
         updateButton(pressed_);
@@ -409,7 +433,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
 
 void GridView::leaveEvent(QEvent* event)
 {
-    setHovered({});
+    setHovered(QPoint(-1, -1));
     QWidget::leaveEvent(event);
 }
 
@@ -493,6 +517,7 @@ void GridView::focusOutEvent(QFocusEvent* event)
     }
     updateButton(focused_);
     QWidget::focusOutEvent(event);
+    emit focusedCellChanged(0, 0);
 }
 
 bool GridView::focusNextPrevChild(bool next)
@@ -513,9 +538,15 @@ bool GridView::event(QEvent* event)
         // A cut name shows in full in its tooltip.
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = (help->pos().y() + scroll_.y() - rowTop(1)) / 15 + 1;
-        if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos()) &&
-            fontMetrics().horizontalAdvance(rows_[row].name) > NameWidth) {
-            QToolTip::showText(help->globalPos(), rows_[row].name, this, nameRect(row));
+        QString text;
+        if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos())) {
+            const Row& shown = rows_[row];
+            const bool cut = fontMetrics().horizontalAdvance(shown.name) > NameWidth;
+            text = cut && !shown.toolTip.isEmpty() ? shown.name + u'\n' + shown.toolTip
+                                                   : (cut ? shown.name : shown.toolTip);
+        }
+        if (!text.isEmpty()) {
+            QToolTip::showText(help->globalPos(), text, this, nameRect(row));
         } else {
             QToolTip::hideText();
             event->ignore();
