@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace grid {
 
@@ -39,6 +40,27 @@ const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
 constexpr int NameWidth = FrozenLeft - NameLeft;
 // Buttons in a row: "+" and "-" of decks 1 to 14.
 constexpr int ButtonsPerRow = 2 * DeckCount;
+
+// Below this a dimmed name is too faint to read on its band.
+constexpr double MinimumDimmedContrast = 2.0;
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// As the web's accessibility guidelines measure it: 1 for the same
+// colour, 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // As a label lays out one line of its text: no margin, no indent.
 int labelFlags(const QString& text)
@@ -344,16 +366,28 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
 {
     const Row& shown = rows_[row];
     const QRect place = nameRect(row);
+    const QColor band = row % 2 == 1 ? OddRowBand : EvenRowBand;
     // The band runs from the name to the right edge, whatever the width.
-    painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area,
-                     row % 2 == 1 ? OddRowBand : EvenRowBand);
+    painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area, band);
     const QString text = fontMetrics().elidedText(shown.name, Qt::ElideRight, NameWidth);
     painter.setClipRect(area & QRect(0, FrozenTop, FrozenLeft, height()));
-    // A dimmed name is drawn as a disabled label draws its text.
     QPalette colours = palette();
-    const bool enabled = isEnabled() && !shown.dimmed;
-    if (!enabled)
+    bool enabled = isEnabled() && !shown.dimmed;
+    if (!enabled) {
+        // A dimmed name is drawn as a disabled label draws its text, unless
+        // that colour all but vanishes into the band (as a light grey meant
+        // for the window's own background does on the darker band): then
+        // halfway between the text colour and the band.
         colours.setCurrentColorGroup(QPalette::Disabled);
+        if (contrastRatio(colours.color(QPalette::WindowText), band) < MinimumDimmedContrast) {
+            const QColor text = palette().color(QPalette::WindowText);
+            colours = palette();
+            colours.setColor(QPalette::WindowText,
+                             QColor((text.red() + band.red()) / 2, (text.green() + band.green()) / 2,
+                                    (text.blue() + band.blue()) / 2));
+            enabled = isEnabled();
+        }
+    }
     style()->drawItemText(&painter, place, labelFlags(text), colours, enabled, text, QPalette::WindowText);
     painter.setClipping(false);
 }

@@ -83,7 +83,9 @@ public:
     // The count a cell shows; setting it repaints that cell alone.
     void setCount(int row, int deck, std::int32_t value);
     std::int32_t count(int row, int deck) const;
-    // A name drawn in the disabled text colour, as for a barred card.
+    // A name drawn in the disabled text colour, as for a barred card; where
+    // that colour would all but vanish into the row's band, in one halfway
+    // between the text colour and the band.
     void setNameDimmed(int row, bool dimmed);
     // Shown over the name, after the name itself where that is cut.
     void setNameToolTip(int row, const QString& text);

@@ -35,6 +35,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -268,6 +269,21 @@ QString toolTipOf(const QWidget* widget)
 {
     QAccessibleInterface* part = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
     return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
+// As the web's accessibility guidelines measure it: 1 for the same colour,
+// 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 int darkPixels(const QImage& image, const QRect& area)
@@ -1084,8 +1100,31 @@ private slots:
         QCOMPARE(reports, QStringList());
     }
 
+    void barredNamesDimmedWithTheirReasonAndStillEdited_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QColor>("disabledText");
+        QTest::newRow("fusion") << QStringLiteral("fusion") << QColor();
+        QTest::newRow("windows") << QStringLiteral("windows") << QColor();
+        QTest::newRow("dark grey disabled text") << QStringLiteral("fusion") << QColor(0x60, 0x60, 0x60);
+    }
+
     void barredNamesDimmedWithTheirReasonAndStillEdited()
     {
+        QFETCH(QString, style);
+        QFETCH(QColor, disabledText);
+        const QString before = QApplication::style()->name();
+        const QPalette palette = QApplication::palette();
+        QApplication::setStyle(QStyleFactory::create(style));
+        if (disabledText.isValid()) {
+            QPalette changed = QApplication::palette();
+            changed.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+            QApplication::setPalette(changed);
+        }
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(before);
+            QApplication::setPalette(palette);
+        });
         const QString longName = QStringLiteral("*A barred name far too long to be shown before deck 1");
         QList<QByteArray> names = {"Alpha", "*Beta", "|" + longName.toLatin1() + "|"};
         while (names.size() < 50)
@@ -1095,7 +1134,9 @@ private slots:
         auto form = openWindow();
         GridView* view = form->grid();
 
-        // Drawn as a disabled label of the name over its band.
+        // Drawn as a disabled label of the name over its band, where the
+        // style's disabled colour stands out from the band; always fainter
+        // than a name that is not barred, and still readable.
         QLabel plain(QStringLiteral("*Beta"), view);
         QPalette band = plain.palette();
         band.setColor(QPalette::Window, EvenBand);
@@ -1104,9 +1145,19 @@ private slots:
         plain.resize(190, plain.sizeHint().height());
         const QImage enabledLook = drawnOver(plain, EvenBand, QWidget::DrawWindowBackground);
         plain.setEnabled(false);
-        const QImage dimmedLook = drawnOver(plain, EvenBand, QWidget::DrawWindowBackground);
-        QVERIFY(dimmedLook != enabledLook);
-        QCOMPARE(viewPart(*form, QRect(QPoint(5, 120), plain.size())), dimmedLook);
+        const QImage disabledLook = drawnOver(plain, EvenBand, QWidget::DrawWindowBackground);
+        const QImage shown = viewPart(*form, QRect(QPoint(5, 120), plain.size()));
+        const auto strongestContrast = [](const QImage& image) {
+            double strongest = 1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    strongest = std::max(strongest, contrastRatio(QColor(image.pixel(x, y)), EvenBand));
+            return strongest;
+        };
+        if (contrastRatio(band.color(QPalette::Disabled, QPalette::WindowText), EvenBand) >= 2)
+            QCOMPARE(shown, disabledLook);
+        QVERIFY2(strongestContrast(shown) >= 2, qPrintable(QString::number(strongestContrast(shown))));
+        QVERIFY(strongestContrast(shown) < strongestContrast(enabledLook));
 
         const auto toolTipAt = [&](const QPoint& place) {
             QHelpEvent help(QEvent::ToolTip, place, view->mapToGlobal(place));
@@ -1257,9 +1308,14 @@ private slots:
         for (int d = 1; d <= 14; ++d)
             QVERIFY(form->emptyButtons[d] == nullptr);
 
-        // The rows that were built still work; Save stops at the missing row.
+        // The rows that were built still work; Save stops at the missing row,
+        // so the status bar has nothing to say of it.
+        QCOMPARE(statusText(*form), QString());
+        QTest::mouseMove(form->grid(), countAt(2, 3));
         clickAt(*form, plusAt(2, 3));
         QCOMPARE(shownCount(*form, 2, 3), QStringLiteral("1"));
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(toolTipOf(form->headerLabels[2]), QString());
         reports.clear();
         QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
         QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (5)")});
