@@ -4,6 +4,7 @@
 #include "error_box.h"
 #include "frozen_panes.h"
 #include "save.h"
+#include "save_status.h"
 #include "window_font.h"
 #include "window_title.h"
 
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <exception>
@@ -22,6 +24,7 @@ const QString DesignedTitle = QStringLiteral("Character Configuration : Ostrid")
 const QString RulesText =
     QStringLiteral("Each deck must include at least five different cards. No card can take "
                    "up more than half of the deck.");
+const QString BarredNameToolTip = QStringLiteral("Barred: always saved as 0");
 const QSize StartupOuterSize(1100, 600);
 const QPoint StartupPlace(-4, 10);
 
@@ -75,9 +78,21 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &TForm1::Button2Click);
 
+    // Below the scrolled client area, so nothing in it moves.
+    status_ = new SaveStatus(cards, table, headerLabels, statusBar(), this);
+    connect(grid(), &GridView::hoveredCellChanged, status_,
+            [this](int, int deck) { status_->setHoveredDeck(deck); });
+    connect(grid(), &GridView::focusedCellChanged, status_,
+            [this](int, int deck) { status_->setFocusedDeck(deck); });
+
     startup();
     orderTabs();
     panes_->fitContentToControls();
+    for (int d = 1; d <= deck::DeckCount; ++d) {
+        status_->watch(headerLabels[d + 1], d);
+        status_->watch(emptyButtons[d], d);
+    }
+    status_->refreshAll();
 }
 
 TForm1::~TForm1() = default;
@@ -166,6 +181,10 @@ void TForm1::buildRow(int row)
     if (!cards.hasCard(row))
         return;
     grid()->addRow(row, displayText(cards, row));
+    if (cards.isBarred(row)) {
+        grid()->setNameDimmed(row, true);
+        grid()->setNameToolTip(row, BarredNameToolTip);
+    }
     for (int d = 1; d <= deck::DeckCount; ++d)
         grid()->setCount(row, d, table.count(row, d));
 }
@@ -203,6 +222,7 @@ void TForm1::showCells(const deck::CellList& cells)
     // The view passes over rows without a card.
     for (const deck::Cell& cell : cells)
         grid()->setCount(cell.row, cell.deck, table.count(cell.row, cell.deck));
+    status_->cellsChanged(cells);
 }
 
 void TForm1::showDeck(int deck)
@@ -255,7 +275,12 @@ void TForm1::Button3Click()
 
 void TForm1::addclick(ZButton sender)
 {
-    runHandler([&] { showCells(deck::addCopy(table, sender.row, sender.column)); });
+    runHandler([&] {
+        const bool takes = deck::canAddCopy(table, sender.row, sender.column);
+        showCells(deck::addCopy(table, sender.row, sender.column));
+        if (!takes)
+            status_->showRefusedAdd(grid()->name(sender.row), sender.row, sender.column);
+    });
 }
 
 void TForm1::subclick(ZButton sender)

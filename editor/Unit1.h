@@ -14,6 +14,7 @@
 #include <memory>
 
 class FrozenPanes;
+class SaveStatus;
 
 // An "Empty" button over the column of its deck.
 class DButton : public QPushButton {
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<deck::RandomSource> random;
 
     FrozenPanes* panes_ = nullptr;
+    SaveStatus* status_ = nullptr;
     // The outer size start-up asked for, applied again once the window
     // system has given the window its frame.
     QSize wantedOuterSize_;

@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace grid {
 
@@ -39,6 +40,27 @@ const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
 constexpr int NameWidth = FrozenLeft - NameLeft;
 // Buttons in a row: "+" and "-" of decks 1 to 14.
 constexpr int ButtonsPerRow = 2 * DeckCount;
+
+// Below this a dimmed name is too faint to read on its band.
+constexpr double MinimumDimmedContrast = 2.0;
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// As the web's accessibility guidelines measure it: 1 for the same
+// colour, 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // As a label lays out one line of its text: no margin, no indent.
 int labelFlags(const QString& text)
@@ -128,12 +150,18 @@ void GridView::setNameDimmed(int row, bool dimmed)
     update(nameRect(row));
 }
 
+void GridView::setNameToolTip(int row, const QString& text)
+{
+    if (hasRow(row))
+        rows_[row].toolTip = text;
+}
+
 void GridView::setScrollOffset(const QPoint& offset)
 {
     if (offset == scroll_)
         return;
     scroll_ = offset;
-    setHovered(buttonAt(mapFromGlobal(QCursor::pos())));
+    setHovered(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
     update();
 }
 
@@ -177,7 +205,7 @@ bool GridView::isOnView(const QRect& rect, bool inNameColumn) const
     return pane.intersects(rect);
 }
 
-GridButton GridView::buttonAt(const QPoint& pos) const
+GridButton GridView::cellAt(const QPoint& pos) const
 {
     if (pos.x() < FrozenLeft || pos.y() < FrozenTop || !rect().contains(pos))
         return {};
@@ -187,8 +215,16 @@ GridButton GridView::buttonAt(const QPoint& pos) const
     const int deck = x / 60 + 1;
     if (y < 0 || x < 0 || !hasRow(row) || deck > DeckCount)
         return {};
+    return GridButton{row, deck, false};
+}
+
+GridButton GridView::buttonAt(const QPoint& pos) const
+{
+    const GridButton cell = cellAt(pos);
+    if (!cell.isValid())
+        return {};
     for (bool minus : {false, true}) {
-        const GridButton button{row, deck, minus};
+        const GridButton button{cell.row, cell.deck, minus};
         if (buttonRect(button).contains(pos))
             return button;
     }
@@ -277,14 +313,19 @@ void GridView::updateButton(const GridButton& button)
         update(buttonRect(button).adjusted(-2, -2, 2, 2));
 }
 
-void GridView::setHovered(const GridButton& button)
+void GridView::setHovered(const QPoint& pos)
 {
-    if (button == hovered_)
-        return;
-    updateButton(hovered_);
-    hovered_ = button;
-    updateButton(hovered_);
-    emit hoveredCellChanged(button.row, button.deck);
+    const GridButton button = buttonAt(pos);
+    if (button != hovered_) {
+        updateButton(hovered_);
+        hovered_ = button;
+        updateButton(hovered_);
+    }
+    const GridButton cell = cellAt(pos);
+    if (cell != hoveredCell_) {
+        hoveredCell_ = cell;
+        emit hoveredCellChanged(cell.row, cell.deck);
+    }
 }
 
 void GridView::paintEvent(QPaintEvent* event)
@@ -325,13 +366,29 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
 {
     const Row& shown = rows_[row];
     const QRect place = nameRect(row);
+    const QColor band = row % 2 == 1 ? OddRowBand : EvenRowBand;
     // The band runs from the name to the right edge, whatever the width.
-    painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area,
-                     row % 2 == 1 ? OddRowBand : EvenRowBand);
+    painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area, band);
     const QString text = fontMetrics().elidedText(shown.name, Qt::ElideRight, NameWidth);
     painter.setClipRect(area & QRect(0, FrozenTop, FrozenLeft, height()));
-    style()->drawItemText(&painter, place, labelFlags(text), palette(), isEnabled() && !shown.dimmed, text,
-                          QPalette::WindowText);
+    QPalette colours = palette();
+    bool enabled = isEnabled() && !shown.dimmed;
+    if (!enabled) {
+        // A dimmed name is drawn as a disabled label draws its text, unless
+        // that colour all but vanishes into the band (as a light grey meant
+        // for the window's own background does on the darker band): then
+        // halfway between the text colour and the band.
+        colours.setCurrentColorGroup(QPalette::Disabled);
+        if (contrastRatio(colours.color(QPalette::WindowText), band) < MinimumDimmedContrast) {
+            const QColor text = palette().color(QPalette::WindowText);
+            colours = palette();
+            colours.setColor(QPalette::WindowText,
+                             QColor((text.red() + band.red()) / 2, (text.green() + band.green()) / 2,
+                                    (text.blue() + band.blue()) / 2));
+            enabled = isEnabled();
+        }
+    }
+    style()->drawItemText(&painter, place, labelFlags(text), colours, enabled, text, QPalette::WindowText);
     painter.setClipping(false);
 }
 
@@ -385,8 +442,9 @@ void GridView::mousePressEvent(QMouseEvent* event)
 
 void GridView::mouseMoveEvent(QMouseEvent* event)
 {
-    const GridButton under = buttonAt(event->position().toPoint());
-    setHovered(under);
+    const QPoint pos = event->position().toPoint();
+    setHovered(pos);
+    const GridButton under = buttonAt(pos);
     if (pressed_.isValid() && !pressedByKey_ && pressedDown_ != (under == pressed_)) {
         pressedDown_ = under == pressed_;
         updateButton(pressed_);
@@ -409,7 +467,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
 
 void GridView::leaveEvent(QEvent* event)
 {
-    setHovered({});
+    setHovered(QPoint(-1, -1));
     QWidget::leaveEvent(event);
 }
 
@@ -493,6 +551,7 @@ void GridView::focusOutEvent(QFocusEvent* event)
     }
     updateButton(focused_);
     QWidget::focusOutEvent(event);
+    emit focusedCellChanged(0, 0);
 }
 
 bool GridView::focusNextPrevChild(bool next)
@@ -513,9 +572,15 @@ bool GridView::event(QEvent* event)
         // A cut name shows in full in its tooltip.
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = (help->pos().y() + scroll_.y() - rowTop(1)) / 15 + 1;
-        if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos()) &&
-            fontMetrics().horizontalAdvance(rows_[row].name) > NameWidth) {
-            QToolTip::showText(help->globalPos(), rows_[row].name, this, nameRect(row));
+        QString text;
+        if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos())) {
+            const Row& shown = rows_[row];
+            const bool cut = fontMetrics().horizontalAdvance(shown.name) > NameWidth;
+            text = cut && !shown.toolTip.isEmpty() ? shown.name + u'\n' + shown.toolTip
+                                                   : (cut ? shown.name : shown.toolTip);
+        }
+        if (!text.isEmpty()) {
+            QToolTip::showText(help->globalPos(), text, this, nameRect(row));
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -83,8 +83,12 @@ public:
     // The count a cell shows; setting it repaints that cell alone.
     void setCount(int row, int deck, std::int32_t value);
     std::int32_t count(int row, int deck) const;
-    // A name drawn in the disabled text colour, as for a barred card.
+    // A name drawn in the disabled text colour, as for a barred card; where
+    // that colour would all but vanish into the row's band, in one halfway
+    // between the text colour and the band.
     void setNameDimmed(int row, bool dimmed);
+    // Shown over the name, after the name itself where that is cut.
+    void setNameToolTip(int row, const QString& text);
 
     // What is scrolled away: x moves the decks, y the rows.
     QPoint scrollOffset() const { return scroll_; }
@@ -100,6 +104,9 @@ public:
     // frozen part.
     bool isOnView(const QRect& rect, bool inNameColumn = false) const;
     GridButton buttonAt(const QPoint& pos) const;
+    // The cell whose part of its row holds pos: its deck's 60 pixels from
+    // the "+" on, so that moving along a row meets no gap; minus unused.
+    GridButton cellAt(const QPoint& pos) const;
 
     // Keyboard focus among the buttons. focusedButton is kept while the view
     // has no focus and is where the focus returns to.
@@ -118,7 +125,8 @@ signals:
     void minusClicked(ZButton sender);
     // A rectangle, unscrolled, that the scroll position should bring into view.
     void wantsVisible(const QRect& rect);
-    // The cell under the mouse or with the focus; row and deck 0 for none.
+    // The cell under the mouse, or with the focus while the view has it;
+    // row and deck 0 for none.
     void hoveredCellChanged(int row, int deck);
     void focusedCellChanged(int row, int deck);
 
@@ -140,6 +148,7 @@ private:
         bool built = false;
         bool dimmed = false;
         QString name;
+        QString toolTip;
         std::array<std::int32_t, grid::DeckCount + 1> counts{};
     };
 
@@ -147,7 +156,7 @@ private:
     void paintRow(QPainter& painter, int row, const QRect& area);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
     void updateButton(const GridButton& button);
-    void setHovered(const GridButton& button);
+    void setHovered(const QPoint& pos);
     GridButton rowNeighbour(const GridButton& from, int step) const;
     void announceFocus();
 
@@ -155,6 +164,7 @@ private:
     QPoint scroll_;
     GridButton focused_;
     GridButton hovered_;
+    GridButton hoveredCell_;
     // Pressed with the mouse or with Space; shown sunken while down.
     GridButton pressed_;
     bool pressedDown_ = false;

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -41,6 +42,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -251,6 +253,46 @@ bool styleFitsCaption(const QPushButton& button)
     return contents.contains(glyphs);
 }
 
+// What the status bar says, as a screen reader reads it.
+QString statusText(const TForm1& form)
+{
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.statusBar());
+    return bar ? bar->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// A header label's look: as a label of its text, in the colour of that role
+// of the window's palette.
+QImage headerLook(const TForm1& form, const QLabel* header, QPalette::ColorRole role)
+{
+    QLabel plain(header->text(), form.panes()->deckHeaderPane());
+    QPalette colours = plain.palette();
+    colours.setColor(QPalette::WindowText, colours.color(role));
+    plain.setPalette(colours);
+    plain.resize(header->size());
+    return drawnOver(plain, form.palette().color(QPalette::Window));
+}
+
+QString toolTipOf(const QWidget* widget)
+{
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
+// As the web's accessibility guidelines measure it: 1 for the same colour,
+// 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 int darkPixels(const QImage& image, const QRect& area)
 {
     int dark = 0;
@@ -378,6 +420,12 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Grid Test"));
         checkStartupPlace(*form);
         QCOMPARE(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
+        // The status bar runs along the window's bottom, under the client
+        // area, within the start-up size.
+        QStatusBar* bar = form->statusBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->geometry(), QRect(0, form->height() - bar->height(), form->width(), bar->height()));
+        QCOMPARE(form->centralWidget()->geometry().bottom() + 1, bar->y());
 
         QCOMPARE(placeOf(*form, form->Label1).topLeft(), QPoint(312, 16));
         QCOMPARE(form->Label1->text(),
@@ -581,12 +629,12 @@ private slots:
     {
         auto form = openGrid();
 
-        // The screen hands back what the window painted when first shown.
-        QWidget* client = form->centralWidget();
+        // The screen hands back what the window painted when first shown,
+        // the status bar under the client area included.
         const QImage painted =
             form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage rendered = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(painted.size(), client->size());
+        const QImage rendered = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.size(), form->size());
         QCOMPARE(painted, rendered);
     }
 
@@ -967,6 +1015,250 @@ private slots:
         QCOMPARE(readBytes("deck.dat"), deckFile({{6, 14, 2}}));
     }
 
+    void statusNamesTheDeckUnderTheMouseOrWithTheFocus()
+    {
+        auto form = openGrid();
+        activate(*form);
+        GridView* view = form->grid();
+        const QString summary = QStringLiteral("Save will clear PAL 1, PAL 3, AI; Default will be reset");
+        const QString defaultDeck =
+            QStringLiteral("Default: 4 cards, 3 different. Save will reset it to one copy of each card "
+                           "that is not barred: a deck needs at least 5 different cards.");
+        const QString pal1 =
+            QStringLiteral("PAL 1: 4 cards, 3 different. Save will clear it: a deck needs at least 5 "
+                           "different cards.");
+        const QString pal2 =
+            QStringLiteral("PAL 2: 0 cards, 0 different. Save will clear it: a deck needs at least 5 "
+                           "different cards.");
+        const QString pal3 =
+            QStringLiteral("PAL 3: 29 cards, 2 different. Save will clear it: a deck needs at least 5 "
+                           "different cards.");
+        const QString ai = QStringLiteral(
+            "AI: -1 cards, 0 different. Save will clear it: a deck needs at least 5 different cards.");
+        QCOMPARE(statusText(*form), summary);
+        QCOMPARE(form->statusBar()->currentMessage(), summary);
+
+        // Anywhere over a cell, between its buttons too; over the names none.
+        struct Place {
+            QWidget* widget;
+            QPoint at;
+            QString shown;
+        };
+        const QList<Place> places = {
+            {view, plusAt(6, 3) + QPoint(5, 5), pal2},
+            {view, countAt(6, 3) + QPoint(2, 2), pal2},
+            {view, minusAt(7, 3) + QPoint(12, 3), pal2},
+            {view, plusAt(20, 4) + QPoint(1, 1), pal3},
+            {view, QPoint(20, 110), summary},
+            // A deck's header and its "Empty" button stand for it too.
+            {form->headerLabels[5], QPoint(2, 2), pal3},
+            {form->emptyButtons[14], QPoint(30, 15), ai},
+            {form->Label1, QPoint(2, 2), summary},
+        };
+        for (const Place& place : places) {
+            QTest::mouseMove(place.widget, place.at);
+            QVERIFY2(statusText(*form) == place.shown, qPrintable(statusText(*form)));
+        }
+
+        // The keyboard focus in the grid; the mouse, when it moves later,
+        // is shown instead until it leaves the decks.
+        form->Button3->setFocus(Qt::OtherFocusReason);
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Add one Alpha to Default"}});
+        QCOMPARE(statusText(*form), defaultDeck);
+        checkFocusMoves(*form, {{Qt::Key_Right, "Remove one Alpha from Default"},
+                                {Qt::Key_Right, "Add one Alpha to PAL 1"}});
+        QCOMPARE(statusText(*form), pal1);
+        QTest::mouseMove(view, countAt(4, 4));
+        QCOMPARE(statusText(*form), pal3);
+        QTest::mouseMove(form->Label1, QPoint(2, 2));
+        QCOMPARE(statusText(*form), pal1);
+        // An "Empty" button with the focus, then none of the decks.
+        form->emptyButtons[14]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(statusText(*form), ai);
+        form->Button1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(statusText(*form), summary);
+    }
+
+    void headersMarkTheDecksSaveWouldClearAsCountsChange()
+    {
+        writeBytes("names.txt", cardFile("Marks", gridNames()));
+        writeBytes("deck.dat", deckFile({{1, 2, 1}, {4, 2, 1}, {5, 2, 1}, {6, 2, 1}, {7, 2, 1}, {1, 14, 3}}));
+        auto form = openWindow();
+        QLabel* pal1 = form->headerLabels[3];
+        QLabel* ai = form->headerLabels[15];
+        QVERIFY(form->palette().color(QPalette::Link) != form->palette().color(QPalette::WindowText));
+        const auto looks = [&](QLabel* header, QPalette::ColorRole role) {
+            return drawnOver(*header, form->palette().color(QPalette::Window)) ==
+                   headerLook(*form, header, role);
+        };
+
+        // Five different cards keep PAL 1; the AI deck's one kind does not.
+        // Empty decks lose nothing and stay as they are.
+        QCOMPARE(statusText(*form), QStringLiteral("Save will clear AI"));
+        QVERIFY(looks(pal1, QPalette::WindowText));
+        QCOMPARE(toolTipOf(pal1), QString());
+        QVERIFY(looks(ai, QPalette::Link));
+        QCOMPARE(toolTipOf(ai), QStringLiteral("1 different card: a deck needs at least 5"));
+        QVERIFY(looks(form->headerLabels[2], QPalette::WindowText));
+        QVERIFY(looks(form->headerLabels[4], QPalette::WindowText));
+        // Headers keep their places and sizes.
+        for (int i = 2; i <= 15; ++i) {
+            QCOMPARE(placeOf(*form, form->headerLabels[i]).topLeft(), QPoint(60 * i + 85, 90));
+            QCOMPARE(form->headerLabels[i]->size(), form->headerLabels[i]->sizeHint());
+        }
+
+        // Down to four kinds, pressed as a screen reader does.
+        partAt(*form, minusAt(7, 2), QAccessible::Button)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(looks(pal1, QPalette::Link));
+        QCOMPARE(toolTipOf(pal1), QStringLiteral("4 different cards: a deck needs at least 5"));
+        QCOMPARE(statusText(*form), QStringLiteral("Save will clear PAL 1, AI"));
+        QTest::mouseMove(form->grid(), countAt(7, 2));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 4 cards, 4 different. Save will clear it: a "
+                                                   "deck needs at least 5 different cards."));
+
+        // Back to five, with the mouse.
+        clickAt(*form, plusAt(7, 2));
+        QCOMPARE(shownCount(*form, 7, 2), QStringLiteral("1"));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 5 cards, 5 different. Save keeps it."));
+        QVERIFY(looks(pal1, QPalette::WindowText));
+        QCOMPARE(toolTipOf(pal1), QString());
+
+        // An emptied AI deck loses nothing more; its "Empty" button keeps
+        // the focus until Save takes it.
+        click(form->emptyButtons[14]);
+        QTest::mouseMove(form->Label1, QPoint(2, 2));
+        QCOMPARE(statusText(*form), QStringLiteral("AI: 0 cards, 0 different. Save will clear it: a deck "
+                                                   "needs at least 5 different cards."));
+        form->Button1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(statusText(*form), QStringLiteral("Save keeps every deck that holds cards"));
+        QVERIFY(looks(ai, QPalette::WindowText));
+        QCOMPARE(toolTipOf(ai), QString());
+        QCOMPARE(reports, QStringList());
+    }
+
+    void barredNamesDimmedWithTheirReasonAndStillEdited_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QColor>("disabledText");
+        QTest::newRow("fusion") << QStringLiteral("fusion") << QColor();
+        QTest::newRow("windows") << QStringLiteral("windows") << QColor();
+        QTest::newRow("dark grey disabled text") << QStringLiteral("fusion") << QColor(0x60, 0x60, 0x60);
+    }
+
+    void barredNamesDimmedWithTheirReasonAndStillEdited()
+    {
+        QFETCH(QString, style);
+        QFETCH(QColor, disabledText);
+        const QString before = QApplication::style()->name();
+        const QPalette palette = QApplication::palette();
+        QApplication::setStyle(QStyleFactory::create(style));
+        if (disabledText.isValid()) {
+            QPalette changed = QApplication::palette();
+            changed.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+            QApplication::setPalette(changed);
+        }
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(before);
+            QApplication::setPalette(palette);
+        });
+        const QString longName = QStringLiteral("*A barred name far too long to be shown before deck 1");
+        QList<QByteArray> names = {"Alpha", "*Beta", "|" + longName.toLatin1() + "|"};
+        while (names.size() < 50)
+            names << "";
+        writeBytes("names.txt", cardFile("T", names));
+        writeBytes("deck.dat", QByteArray());
+        auto form = openWindow();
+        GridView* view = form->grid();
+
+        // Drawn as a disabled label of the name over its band, where the
+        // style's disabled colour stands out from the band; always fainter
+        // than a name that is not barred, and still readable.
+        QLabel plain(QStringLiteral("*Beta"), view);
+        QPalette band = plain.palette();
+        band.setColor(QPalette::Window, EvenBand);
+        plain.setPalette(band);
+        plain.setAutoFillBackground(true);
+        plain.resize(190, plain.sizeHint().height());
+        const QImage enabledLook = drawnOver(plain, EvenBand, QWidget::DrawWindowBackground);
+        plain.setEnabled(false);
+        const QImage disabledLook = drawnOver(plain, EvenBand, QWidget::DrawWindowBackground);
+        const QImage shown = viewPart(*form, QRect(QPoint(5, 120), plain.size()));
+        const auto strongestContrast = [](const QImage& image) {
+            double strongest = 1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    strongest = std::max(strongest, contrastRatio(QColor(image.pixel(x, y)), EvenBand));
+            return strongest;
+        };
+        if (contrastRatio(band.color(QPalette::Disabled, QPalette::WindowText), EvenBand) >= 2)
+            QCOMPARE(shown, disabledLook);
+        QVERIFY2(strongestContrast(shown) >= 2, qPrintable(QString::number(strongestContrast(shown))));
+        QVERIFY(strongestContrast(shown) < strongestContrast(enabledLook));
+
+        const auto toolTipAt = [&](const QPoint& place) {
+            QHelpEvent help(QEvent::ToolTip, place, view->mapToGlobal(place));
+            QCoreApplication::sendEvent(view, &help);
+            const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+            QToolTip::hideText();
+            return QTest::qWaitFor([] { return !QToolTip::isVisible(); }) ? text : QStringLiteral("<stays>");
+        };
+        QCOMPARE(toolTipAt(QPoint(20, 123)), QStringLiteral("Barred: always saved as 0"));
+        QCOMPARE(toolTipAt(QPoint(20, 138)), longName + QStringLiteral("\nBarred: always saved as 0"));
+        QCOMPARE(toolTipAt(QPoint(20, 108)), QString());
+
+        // Its counts still edit; Save zeroes them, and resets the Default
+        // deck that then holds nothing else.
+        QCOMPARE(statusText(*form), QStringLiteral("Save keeps every deck that holds cards"));
+        clickAt(*form, plusAt(2, 1));
+        QCOMPARE(shownCount(*form, 2, 1), QStringLiteral("1"));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("Default: 0 cards, 0 different. Save will reset it to one copy of each card "
+                                "that is not barred: a deck needs at least 5 different cards."));
+        form->Button1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(statusText(*form), QStringLiteral("Save will reset Default"));
+    }
+
+    void refusedPlusSaysWhyUntilTheStatusChanges()
+    {
+        auto form = openGrid();
+        GridView* view = form->grid();
+        struct Case {
+            int row;
+            int deck;
+            const char* count;
+            const char* said;
+        };
+        // PAL 1 holds 2, 1 and 1; PAL 3 holds 9 and 20.
+        for (const Case& c : {Case{1, 2, "2", "Alpha is at half of PAL 1 (2 of 4)"},
+                              Case{4, 4, "20", "Fire&Ice is above half of PAL 3 (20 of 29)"}}) {
+            clickAt(*form, plusAt(c.row, c.deck));
+            QCOMPARE(shownCount(*form, c.row, c.deck), QString::fromLatin1(c.count));
+            QCOMPARE(statusText(*form), QString::fromLatin1(c.said));
+            // Moving within the button keeps it.
+            QTest::mouseMove(view, plusAt(c.row, c.deck) + QPoint(2, 2));
+            QCOMPARE(statusText(*form), QString::fromLatin1(c.said));
+        }
+        // Another deck under the mouse shows its status.
+        QTest::mouseMove(view, countAt(5, 3));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 2: 0 cards, 0 different. Save will clear it: a "
+                                                   "deck needs at least 5 different cards."));
+        // So does the next change, made with the keyboard in the deck that
+        // has the focus.
+        clickAt(*form, plusAt(1, 2));
+        QCOMPARE(statusText(*form), QStringLiteral("Alpha is at half of PAL 1 (2 of 4)"));
+        activate(*form);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(focused(*form), "Add one Fire&Ice to PAL 1");
+        QCOMPARE(statusText(*form), QStringLiteral("Alpha is at half of PAL 1 (2 of 4)"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(shownCount(*form, 4, 2), QStringLiteral("2"));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 5 cards, 3 different. Save will clear it: a "
+                                                   "deck needs at least 5 different cards."));
+        QCOMPARE(reports, QStringList());
+    }
+
     void exitAndCloseWriteNothing_data()
     {
         QTest::addColumn<int>("how");
@@ -1054,9 +1346,14 @@ private slots:
         for (int d = 1; d <= 14; ++d)
             QVERIFY(form->emptyButtons[d] == nullptr);
 
-        // The rows that were built still work; Save stops at the missing row.
+        // The rows that were built still work; Save stops at the missing row,
+        // so the status bar has nothing to say of it.
+        QCOMPARE(statusText(*form), QString());
+        QTest::mouseMove(form->grid(), countAt(2, 3));
         clickAt(*form, plusAt(2, 3));
         QCOMPARE(shownCount(*form, 2, 3), QStringLiteral("1"));
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(toolTipOf(form->headerLabels[2]), QString());
         reports.clear();
         QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
         QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (5)")});
