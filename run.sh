@@ -21,7 +21,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
   exit 1
 fi
 
-"$root/scripts/install-missing.sh" cmake make g++ pkg-config libgtest-dev libuchardet-dev qt6-base-dev libgl-dev fonts-wine
+"$root/scripts/install-missing.sh" cmake make g++ pkg-config libgtest-dev libuchardet-dev qt6-base-dev libgl-dev libxcb1-dev fonts-wine
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j2 --target deckedit
 

@@ -853,7 +853,8 @@ private slots:
         writeBytes("names.txt", QByteArray(file.data(), qsizetype(file.size())));
         writeBytes("deck.dat", deckFile({{2, 3, 4}}));
         auto form = openWindow();
-        QCOMPARE(form->windowTitle(), QString::fromUtf8(u8"\u30DD\u30FC\u30AB\u30FC\u30FB\u30D5\u30A1\u30A4\u30BF\u30FC"));
+        QCOMPARE(form->windowTitle(),
+                 QString::fromUtf8(u8"\u30DD\u30FC\u30AB\u30FC\u30FB\u30D5\u30A1\u30A4\u30BF\u30FC"));
         QCOMPARE(nameOf(partAt(*form, plusAt(1, 3), QAccessible::Button)),
                  QString::fromUtf8(u8"Add one \u30DD\u30A4\u30BA\u30F3 \u30DC\u30E0 to PAL 2"));
         QCOMPARE(nameOf(partAt(*form, minusAt(2, 1), QAccessible::Button)),
@@ -1384,8 +1385,18 @@ private slots:
 
     void messagesShowPathsInTheSystemCodePage()
     {
-#if !defined(Q_OS_UNIX)
-        QSKIP("needs a folder name that is not UTF-8");
+#ifdef _WIN32
+        // A folder named in letters of the ANSI code page beyond ASCII.
+        const QString folderName =
+            GetACP() == 932 ? QString::fromUtf8(u8"\u30C7\u30C3\u30AD") : QStringLiteral("caf\u00E9");
+        QVERIFY(QDir().mkdir(folderName));
+        QVERIFY(QDir::setCurrent(folderName));
+        const QString shownPath = inFolder(QStringLiteral("names.txt"));
+        auto form = openWindow();
+        QVERIFY(QDir::setCurrent(QStringLiteral("..")));
+        QCOMPARE(reports,
+                 QStringList{
+                     shownMessage("Cannot open file \"%1\". %2", deck::test::NoSuchFileText).arg(shownPath)});
 #else
         // A folder whose name is not UTF-8: "caf" and a Windows-1252 e acute.
         QVERIFY(::mkdir("caf\xE9", 0700) == 0);
@@ -1394,10 +1405,9 @@ private slots:
         auto form = openWindow();
         QVERIFY(::chdir("..") == 0);
         QVERIFY(::rmdir("caf\xE9") == 0);
-        QCOMPARE(reports,
-                 QStringList{QStringLiteral("Cannot open file \"%1caf\u00E9/names.txt\". No such file "
-                                            "or directory.")
-                                 .arg(folderPath)});
+        QCOMPARE(reports, QStringList{shownMessage("Cannot open file \"%1caf\u00E9/names.txt\". %2",
+                                                   deck::test::NoSuchFileText)
+                                          .arg(folderPath)});
 #endif
     }
 
