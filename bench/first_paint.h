@@ -34,18 +34,19 @@ inline void markPhase(const char* name)
 #endif
 }
 
-// Enters the fixture folder named on the command line and makes offscreen
-// the default platform, where no display or compositor adds work; both
-// programs of the pair start this way. False after printing the usage.
+// Enters the fixture folder named first on the command line (Qt's own
+// options may follow) and makes offscreen the default platform, where no
+// display or compositor adds work; both programs of the pair start this way.
+// False after printing the usage.
 inline bool enterFixtureFolder(int argc, char* argv[], const char* program)
 {
 #ifdef _WIN32
-    const bool entered = argc == 2 && ::_chdir(argv[1]) == 0;
+    const bool entered = argc >= 2 && ::_chdir(argv[1]) == 0;
 #else
-    const bool entered = argc == 2 && ::chdir(argv[1]) == 0;
+    const bool entered = argc >= 2 && ::chdir(argv[1]) == 0;
 #endif
     if (!entered) {
-        std::fprintf(stderr, "usage: %s FIXTURE_FOLDER\n", program);
+        std::fprintf(stderr, "usage: %s FIXTURE_FOLDER [QT_OPTIONS]\n", program);
         return false;
     }
     markPhase("process start");

@@ -12,7 +12,7 @@ runs=${RUNS:-15}
 build="$root/build-windows-bench"
 
 scripts/install-missing.sh g++ wine wine64 >&2
-DECKEDIT_WINDOWS_BUILD="$build" scripts/build-windows.sh -DDECKEDIT_TESTS=OFF -DDECKEDIT_BENCH=ON
+DECKEDIT_WINDOWS_BUILD="$build" scripts/build-windows.sh -DCMAKE_BUILD_TYPE=Release -DDECKEDIT_TESTS=OFF -DDECKEDIT_BENCH=ON
 # The measuring wrapper is a host program: it times the Wine process.
 g++ -O2 -o "$build/measure" bench/measure.cpp
 
@@ -27,22 +27,26 @@ done
 [ -n "$wine" ] && [ -n "$wineserver" ] || { echo "run-windows: Wine is missing" >&2; exit 1; }
 
 export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY
 timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1
 # One server for all runs, so neither program pays for starting it.
+"$wineserver" -k >/dev/null 2>&1 || true
+"$wineserver" -w
 "$wineserver" -p
 work=$(mktemp -d)
 trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 cp bench/fixture/names.txt bench/fixture/deck.dat "$work"/
 bin="$build/bench"
+# Wine keeps QT_ variables from Windows programs, so the platform, with the
+# 1920 x 1080 screen that bench/run.sh uses, is named on the command line.
+platform=(-platform "offscreen:configfile=$root/bench/screen.json")
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $("$wine" --version)"
 echo "== start-up under Wine: $runs runs each, alternating, after a warm-up"
-"$wine" "$bin/startup_editor.exe" "$work" >/dev/null
-"$wine" "$bin/startup_bare.exe" "$work" >/dev/null
+"$wine" "$bin/startup_editor.exe" "$work" "${platform[@]}" >/dev/null
+"$wine" "$bin/startup_bare.exe" "$work" "${platform[@]}" >/dev/null
 for ((i = 0; i < runs; i++)); do
-  "$build/measure" "$wine" "$bin/startup_editor.exe" "$work" >>"$work/editor.txt"
-  "$build/measure" "$wine" "$bin/startup_bare.exe" "$work" >>"$work/bare.txt"
+  "$build/measure" "$wine" "$bin/startup_editor.exe" "$work" "${platform[@]}" >>"$work/editor.txt"
+  "$build/measure" "$wine" "$bin/startup_bare.exe" "$work" "${platform[@]}" >>"$work/bare.txt"
 done
 
 bench/compare-startup.sh "$work/editor.txt" "$work/bare.txt"
