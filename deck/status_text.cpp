@@ -54,6 +54,9 @@ std::string deckStatusText(int deck, const DeckPreview& preview)
     case SaveFate::Keep:
         return text + "Save keeps it.";
     case SaveFate::Clear:
+        // A deck that holds nothing loses nothing.
+        if (!preview.holdsCounts)
+            return text + "Save leaves it empty.";
         return text + "Save will clear it: " + rule(preview) + ".";
     case SaveFate::Reset:
         return text + "Save will reset it to one copy of each card that is not barred: " + rule(preview) +

@@ -45,6 +45,8 @@ TEST(StatusText, ReasonAndDeckStatus)
          "Default: 0 cards, 0 different. Save will reset it to one copy of each card that is not barred: a "
          "deck needs at least 5 different cards."},
         {5, preview(24, 5, SaveFate::Keep), "", "PAL 4: 24 cards, 5 different. Save keeps it."},
+        {4, preview(0, 0, SaveFate::Clear, false), "0 different cards: a deck needs at least 5",
+         "PAL 3: 0 cards, 0 different. Save leaves it empty."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);

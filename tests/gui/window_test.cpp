@@ -1028,9 +1028,7 @@ private slots:
         const QString pal1 =
             QStringLiteral("PAL 1: 4 cards, 3 different. Save will clear it: a deck needs at least 5 "
                            "different cards.");
-        const QString pal2 =
-            QStringLiteral("PAL 2: 0 cards, 0 different. Save will clear it: a deck needs at least 5 "
-                           "different cards.");
+        const QString pal2 = QStringLiteral("PAL 2: 0 cards, 0 different. Save leaves it empty.");
         const QString pal3 =
             QStringLiteral("PAL 3: 29 cards, 2 different. Save will clear it: a deck needs at least 5 "
                            "different cards.");
@@ -1130,8 +1128,7 @@ private slots:
         // the focus until Save takes it.
         click(form->emptyButtons[14]);
         QTest::mouseMove(form->Label1, QPoint(2, 2));
-        QCOMPARE(statusText(*form), QStringLiteral("AI: 0 cards, 0 different. Save will clear it: a deck "
-                                                   "needs at least 5 different cards."));
+        QCOMPARE(statusText(*form), QStringLiteral("AI: 0 cards, 0 different. Save leaves it empty."));
         form->Button1->setFocus(Qt::TabFocusReason);
         QCOMPARE(statusText(*form), QStringLiteral("Save keeps every deck that holds cards"));
         QVERIFY(looks(ai, QPalette::WindowText));
@@ -1243,8 +1240,7 @@ private slots:
         }
         // Another deck under the mouse shows its status.
         QTest::mouseMove(view, countAt(5, 3));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 2: 0 cards, 0 different. Save will clear it: a "
-                                                   "deck needs at least 5 different cards."));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 2: 0 cards, 0 different. Save leaves it empty."));
         // So does the next change, made with the keyboard in the deck that
         // has the focus.
         clickAt(*form, plusAt(1, 2));
