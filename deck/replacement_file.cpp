@@ -56,17 +56,11 @@ void ReplacementFile::commit()
     }
     const std::string reason = renameFile(temporary_, replaced_);
     if (!reason.empty()) {
-        std::string message = detail::createError(target_, reason);
         discard();
-        if (hadOld_) {
-            try {
+        throwAfterUndo(detail::createError(target_, reason), [this] {
+            if (hadOld_)
                 putAsideBack();
-            } catch (const DeckError& putBackFailure) {
-                message += "\n";
-                message += putBackFailure.what();
-            }
-        }
-        throw DeckError(message);
+        });
     }
     state_ = State::Committed;
 }

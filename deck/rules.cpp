@@ -2,17 +2,12 @@
 
 namespace deck {
 
-bool canAddCopy(const DeckTable& table, int row, int deck)
-{
-    const std::int32_t count = table.count(row, deck);
-    // 2 x count < total in exact arithmetic
-    return count == 0 || 2 * std::int64_t(count) < deckTotal(table, deck);
-}
-
 CellList addCopy(DeckTable& table, int row, int deck)
 {
-    const std::int32_t count = table.count(row, deck);
-    if (canAddCopy(table, row, deck))
+    std::int64_t total = deckTotal(table, deck);
+    std::int32_t count = table.count(row, deck);
+    // The first copy is always taken, a further one while 2 x count < total.
+    if (count == 0 || 2 * std::int64_t(count) < total)
         table.setCount(row, deck, static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1u));
     return {{row, deck}};
 }

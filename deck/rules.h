@@ -20,10 +20,7 @@ using CellList = std::vector<Cell>;
 // Each rule changes the table in place and returns, in order, the cells whose
 // count labels must be shown anew.
 
-// Whether "+" takes a copy: the first always, a further one while the card
-// stays below half of the deck's total.
-bool canAddCopy(const DeckTable& table, int row, int deck);
-// One more copy when canAddCopy allows it.
+// One more copy: the first always, a further one while it stays below half.
 CellList addCopy(DeckTable& table, int row, int deck);
 // One copy less, then every card of the deck above half is cut to half.
 CellList removeCopy(DeckTable& table, int row, int deck);

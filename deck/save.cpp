@@ -128,14 +128,7 @@ void saveDecks(const CardList& cards, const DeckTable& table)
     try {
         stateFile.commit();
     } catch (const DeckError& failure) {
-        std::string message = failure.what();
-        try {
-            deckFile.revert();
-        } catch (const DeckError& revertFailure) {
-            message += "\n";
-            message += revertFailure.what();
-        }
-        throw DeckError(message);
+        throwAfterUndo(failure.what(), [&deckFile] { deckFile.revert(); });
     }
     stateFile.finish();
     deckFile.finish();

@@ -276,9 +276,9 @@ void TForm1::Button3Click()
 void TForm1::addclick(ZButton sender)
 {
     runHandler([&] {
-        const bool takes = deck::canAddCopy(table, sender.row, sender.column);
+        const std::int32_t before = table.count(sender.row, sender.column);
         showCells(deck::addCopy(table, sender.row, sender.column));
-        if (!takes)
+        if (table.count(sender.row, sender.column) == before)
             status_->showRefusedAdd(grid()->name(sender.row), sender.row, sender.column);
     });
 }

@@ -1,6 +1,7 @@
 #include "grid_accessible.h"
 
 #include "grid_view.h"
+#include "status_text.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -41,7 +42,7 @@ int indexOfPart(const GridView& view, int row, int deck, Part part)
 
 QString deckName(int deck)
 {
-    return grid::deckHeading(deck).trimmed();
+    return QString::fromStdString(deck::deckName(deck));
 }
 
 // A "+", a count or a "-" of one cell.
@@ -209,14 +210,11 @@ public:
         const GridButton button = view().buttonAt(local);
         if (button.isValid())
             return child(gridAccessibleIndexOfButton(view(), button));
-        // A count starts in its own cell.
-        const QPoint unscrolled = local + view().scrollOffset();
-        const int row = (unscrolled.y() - grid::rowTop(1)) / 15 + 1;
-        const int deck = (unscrolled.x() - grid::plusLeft(1)) / 60 + 1;
-        if (local.x() < grid::FrozenLeft || local.y() < grid::FrozenTop || !view().hasRow(row) || deck < 1 ||
-            deck > grid::DeckCount || !view().countRect(row, deck).contains(local))
+        // A count lies in its own cell.
+        const GridButton cell = view().cellAt(local);
+        if (!cell.isValid() || !view().countRect(cell.row, cell.deck).contains(local))
             return nullptr;
-        return child(gridAccessibleIndexOfCount(view(), row, deck));
+        return child(gridAccessibleIndexOfCount(view(), cell.row, cell.deck));
     }
 
     QAccessibleInterface* focusChild() const override

@@ -1,6 +1,7 @@
 #include "grid_view.h"
 
 #include "grid_accessible.h"
+#include "status_text.h"
 
 #include <QAccessible>
 #include <QCursor>
@@ -21,11 +22,9 @@ namespace grid {
 
 QString deckHeading(int deck)
 {
-    if (deck == 1)
-        return QStringLiteral("Default");
-    if (deck == DeckCount)
-        return QStringLiteral(" AI");
-    return QStringLiteral("PAL ") + QString::number(deck - 1);
+    // The AI deck's heading keeps the space it was designed with.
+    const QString name = QString::fromStdString(deck::deckName(deck));
+    return deck == deck::AiDeck ? u' ' + name : name;
 }
 
 } // namespace grid

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "card_list.h"
+#include "deck_table.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -20,8 +23,8 @@ struct ZButton {
 // The grid's places, in the window's coordinates when nothing is scrolled.
 namespace grid {
 
-constexpr int RowCount = 50;
-constexpr int DeckCount = 14;
+constexpr int RowCount = deck::CardRowCount;
+using deck::DeckCount;
 constexpr int ButtonSize = 10;
 
 constexpr int rowTop(int row)
