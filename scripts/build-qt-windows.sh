@@ -17,8 +17,24 @@ step() { echo "build-qt-windows: $*" >&2; }
 full_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 version=${full_version#*:}
 version=${version%%[+-]*}
+# Only what the editor and its tests use, built for size. Debian's source
+# lacks the wintab headers, so tablet support is off. Static Qt already
+# splits sections and links with --gc-sections (its gc_binaries feature).
+options=(
+  -release -static -static-runtime -optimize-size
+  -nomake examples -nomake tests
+  -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-feature-xml
+  -no-feature-concurrent -no-feature-printsupport -no-icu
+  -no-feature-graphicsview -no-feature-tabletevent -no-feature-direct2d
+  -no-feature-pdf -no-feature-movie -no-feature-textodfwriter
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-gif -no-ico -no-libjpeg
+  -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+)
+# Another set of options gets its own folder, so a cache never mixes two.
+options_key=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-8)
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/deckedit"
-prefix="$cache_root/qt-$version-mingw-w64-static"
+prefix="$cache_root/qt-$version-mingw-w64-static-$options_key"
 stamp="$prefix/.complete"
 
 if [ -f "$stamp" ]; then
@@ -52,17 +68,10 @@ step "fetching the qt6-base $full_version source"
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$src" ] || { step "the source did not unpack"; exit 1; }
 
-# Only what the editor and its tests use. Debian's source lacks the wintab
-# headers, so tablet support is off.
 step "configuring for x86_64-w64-mingw32 (static, release)"
 mkdir -p "$work/build"
 (cd "$work/build" && "$src/configure" \
-  -prefix "$prefix" -release -static -static-runtime \
-  -qt-host-path /usr -nomake examples -nomake tests \
-  -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-feature-xml \
-  -no-feature-concurrent -no-feature-printsupport -no-icu \
-  -no-feature-graphicsview -no-feature-tabletevent \
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
+  -prefix "$prefix" -qt-host-path /usr "${options[@]}" \
   -- -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -73,11 +82,12 @@ step "building ($jobs jobs; about half an hour on 2 cores)"
 started=$(date +%s)
 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 \
   || { tail -n 60 "$work/build.log" >&2; step "build failed (log: $work/build.log)"; exit 1; }
-step "built in $(( $(date +%s) - started )) s; installing into $prefix"
+built_in=$(( $(date +%s) - started ))
+step "built in $built_in s; installing into $prefix"
 rm -rf "$prefix"
 cmake --install "$work/build" >"$work/install.log" 2>&1 \
   || { tail -n 30 "$work/install.log" >&2; step "install failed"; exit 1; }
 rm -rf "$work"
-date -u +%Y-%m-%dT%H:%M:%SZ >"$stamp"
+echo "$(date -u +%Y-%m-%dT%H:%M:%SZ) built in $built_in s on $jobs jobs" >"$stamp"
 step "done: $(du -sh "$prefix" | cut -f1) in $prefix"
 echo "$prefix"
