@@ -253,11 +253,19 @@ bool styleFitsCaption(const QPushButton& button)
     return contents.contains(glyphs);
 }
 
-// What the status bar says, as a screen reader reads it.
+// What the status bar's left part says, as a screen reader reads it.
 QString statusText(const TForm1& form)
 {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.statusBar());
     return bar ? bar->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// What its right part, the summary of what Save will do, says.
+QString summaryText(const TForm1& form)
+{
+    auto* summary = form.statusBar()->findChild<QLabel*>(QStringLiteral("saveSummary"));
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(summary);
+    return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
 // A header label's look: as a label of its text, in the colour of that role
@@ -455,7 +463,7 @@ private slots:
         }
 
         // 48 rows with a card, each with a "+", a count and a "-" per deck.
-        QCOMPARE(gridInterface(*form)->childCount(), 48 * 14 * 3);
+        QCOMPARE(gridInterface(*form)->childCount(), 48 * (1 + 14 * 3));
         // Rows 2 and 3 have no card: nothing there, and row 4 keeps its place.
         for (int row : {2, 3})
             for (int d = 1; d <= 14; ++d)
@@ -1034,8 +1042,11 @@ private slots:
                            "different cards.");
         const QString ai = QStringLiteral(
             "AI: -1 cards, 0 different. Save will clear it: a deck needs at least 5 different cards.");
-        QCOMPARE(statusText(*form), summary);
-        QCOMPARE(form->statusBar()->currentMessage(), summary);
+        // The summary at the right, always; nothing at the left until a
+        // deck is pointed at or focused.
+        QCOMPARE(summaryText(*form), summary);
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(form->statusBar()->currentMessage(), QString());
 
         // Anywhere over a cell, between its buttons too; over the names none.
         struct Place {
@@ -1048,15 +1059,16 @@ private slots:
             {view, countAt(6, 3) + QPoint(2, 2), pal2},
             {view, minusAt(7, 3) + QPoint(12, 3), pal2},
             {view, plusAt(20, 4) + QPoint(1, 1), pal3},
-            {view, QPoint(20, 110), summary},
+            {view, QPoint(20, 110), QString()},
             // A deck's header and its "Empty" button stand for it too.
             {form->headerLabels[5], QPoint(2, 2), pal3},
             {form->emptyButtons[14], QPoint(30, 15), ai},
-            {form->Label1, QPoint(2, 2), summary},
+            {form->Label1, QPoint(2, 2), QString()},
         };
         for (const Place& place : places) {
             QTest::mouseMove(place.widget, place.at);
             QVERIFY2(statusText(*form) == place.shown, qPrintable(statusText(*form)));
+            QCOMPARE(summaryText(*form), summary);
         }
 
         // The keyboard focus in the grid; the mouse, when it moves later,
@@ -1075,7 +1087,8 @@ private slots:
         form->emptyButtons[14]->setFocus(Qt::TabFocusReason);
         QCOMPARE(statusText(*form), ai);
         form->Button1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(statusText(*form), summary);
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(summaryText(*form), summary);
     }
 
     void headersMarkTheDecksSaveWouldClearAsCountsChange()
@@ -1090,13 +1103,18 @@ private slots:
             return drawnOver(*header, form->palette().color(QPalette::Window)) ==
                    headerLook(*form, header, role);
         };
+        // A warning: bold, in a colour of its own.
+        const auto marked = [&](QLabel* header) {
+            return header->font().bold() && !looks(header, QPalette::WindowText) &&
+                   !looks(header, QPalette::Link);
+        };
 
         // Five different cards keep PAL 1; the AI deck's one kind does not.
         // Empty decks lose nothing and stay as they are.
-        QCOMPARE(statusText(*form), QStringLiteral("Save will clear AI"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI"));
         QVERIFY(looks(pal1, QPalette::WindowText));
         QCOMPARE(toolTipOf(pal1), QString());
-        QVERIFY(looks(ai, QPalette::Link));
+        QVERIFY(marked(ai));
         QCOMPARE(toolTipOf(ai), QStringLiteral("1 different card: a deck needs at least 5"));
         QVERIFY(looks(form->headerLabels[2], QPalette::WindowText));
         QVERIFY(looks(form->headerLabels[4], QPalette::WindowText));
@@ -1110,9 +1128,9 @@ private slots:
         partAt(*form, minusAt(7, 2), QAccessible::Button)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(looks(pal1, QPalette::Link));
+        QVERIFY(marked(pal1));
         QCOMPARE(toolTipOf(pal1), QStringLiteral("4 different cards: a deck needs at least 5"));
-        QCOMPARE(statusText(*form), QStringLiteral("Save will clear PAL 1, AI"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will clear PAL 1, AI"));
         QTest::mouseMove(form->grid(), countAt(7, 2));
         QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 4 cards, 4 different. Save will clear it: a "
                                                    "deck needs at least 5 different cards."));
@@ -1130,7 +1148,8 @@ private slots:
         QTest::mouseMove(form->Label1, QPoint(2, 2));
         QCOMPARE(statusText(*form), QStringLiteral("AI: 0 cards, 0 different. Save leaves it empty."));
         form->Button1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(statusText(*form), QStringLiteral("Save keeps every deck that holds cards"));
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(summaryText(*form), QStringLiteral("Save keeps every deck that holds cards"));
         QVERIFY(looks(ai, QPalette::WindowText));
         QCOMPARE(toolTipOf(ai), QString());
         QCOMPARE(reports, QStringList());
@@ -1208,14 +1227,14 @@ private slots:
 
         // Its counts still edit; Save zeroes them, and resets the Default
         // deck that then holds nothing else.
-        QCOMPARE(statusText(*form), QStringLiteral("Save keeps every deck that holds cards"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save keeps every deck that holds cards"));
         clickAt(*form, plusAt(2, 1));
         QCOMPARE(shownCount(*form, 2, 1), QStringLiteral("1"));
         QCOMPARE(statusText(*form),
                  QStringLiteral("Default: 0 cards, 0 different. Save will reset it to one copy of each card "
                                 "that is not barred: a deck needs at least 5 different cards."));
         form->Button1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(statusText(*form), QStringLiteral("Save will reset Default"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will reset Default"));
     }
 
     void refusedPlusSaysWhyUntilTheStatusChanges()
@@ -1337,7 +1356,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Short"));
         checkStartupPlace(*form);
         QVERIFY(form->headerLabels[15] != nullptr);
-        QCOMPARE(gridInterface(*form)->childCount(), 3 * 14 * 3);
+        QCOMPARE(gridInterface(*form)->childCount(), 3 * (1 + 14 * 3));
         for (int row : {1, 2, 4})
             QVERIFY(partAt(*form, minusAt(row, 14), QAccessible::Button) != nullptr);
         for (int d = 1; d <= 14; ++d)
