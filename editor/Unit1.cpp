@@ -146,8 +146,13 @@ void TForm1::placeWindow()
     // the close box, the scroll bars and the status bar are still on it.
     const QRect available = screen()->availableGeometry();
     wantedOuterSize_ = StartupOuterSize.boundedTo(available.size());
-    wantedPlace_ = QPoint(std::min(StartupPlace.x(), available.right() + 1 - wantedOuterSize_.width()),
-                          std::min(StartupPlace.y(), available.bottom() + 1 - wantedOuterSize_.height()));
+    // A window as wide as the free area starts at its left edge rather
+    // than a frame's width left of it.
+    const int left = wantedOuterSize_.width() < StartupOuterSize.width()
+                         ? available.left()
+                         : std::min(StartupPlace.x(), available.right() + 1 - wantedOuterSize_.width());
+    wantedPlace_ =
+        QPoint(left, std::min(StartupPlace.y(), available.bottom() + 1 - wantedOuterSize_.height()));
     applyOuterSize(true);
 }
 

@@ -202,7 +202,9 @@ QRect GridView::countRect(int row, int deck) const
 
 QColor GridView::bandTextColour(int row) const
 {
-    return editor::readableOn(palette().color(QPalette::WindowText), bandOf(row));
+    // Black reads best on either band.
+    const QColor text = palette().color(QPalette::WindowText);
+    return editor::contrastRatio(text, bandOf(row)) >= editor::ReadableContrast ? text : QColor(Qt::black);
 }
 
 QRect GridView::nameRect(int row) const

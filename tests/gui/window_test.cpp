@@ -10,6 +10,7 @@
 #include "shift_jis_card_file.h"
 #include "shown_message.h"
 #include "system_texts.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -64,41 +65,6 @@ QByteArray readBytes(const QString& name)
     return file.readAll();
 }
 
-void writeBytes(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-struct Count {
-    int row;
-    int deck;
-    qint32 value;
-};
-
-// 2800 bytes, card by card and deck by deck, little-endian.
-QByteArray deckFile(const QList<Count>& counts)
-{
-    QByteArray bytes(2800, '\0');
-    for (const Count& c : counts) {
-        const int at = ((c.row - 1) * 14 + (c.deck - 1)) * 4;
-        const quint32 v = quint32(c.value);
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = char((v >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
-
-// Rows 1 to 50 in order; an empty name is written as "||".
-QByteArray cardFile(const QByteArray& title, const QList<QByteArray>& names)
-{
-    QByteArray bytes = "|" + title + "|\r\n";
-    for (const QByteArray& name : names)
-        bytes += (name.isEmpty() ? QByteArray("||") : name) + "\r\n";
-    return bytes;
-}
-
 QList<QByteArray> gridNames()
 {
     QList<QByteArray> names = {"Alpha", "", "", "Fire&Ice", "Caf\xE9", "Ni\xF1o"};
@@ -145,20 +111,6 @@ QByteArray stateBlock(const QByteArray& trigger, int row, int count, const QByte
            QByteArray::number(row) + ")=" + QByteArray::number(count) + " ; " + name + "\r\n\r\n";
 }
 
-// Designed places in the client area, unscrolled.
-QPoint plusAt(int row, int deck)
-{
-    return QPoint(60 * deck + 135, 15 * row + 90);
-}
-QPoint countAt(int row, int deck)
-{
-    return QPoint(60 * deck + 155, 15 * row + 90);
-}
-QPoint minusAt(int row, int deck)
-{
-    return QPoint(60 * deck + 175, 15 * row + 90);
-}
-
 const QColor OddBand(0xDD, 0xDD, 0xDD);
 const QColor EvenBand(0xBB, 0xBB, 0xBB);
 
@@ -166,25 +118,6 @@ const QColor EvenBand(0xBB, 0xBB, 0xBB);
 QRect placeOf(const TForm1& form, const QWidget* widget)
 {
     return QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
-}
-
-QAccessibleInterface* gridInterface(const TForm1& form)
-{
-    return QAccessible::queryAccessibleInterface(form.grid());
-}
-
-// The grid's accessible part of that role whose rectangle starts at a place
-// of the view.
-QAccessibleInterface* partAt(const TForm1& form, const QPoint& place, QAccessible::Role role)
-{
-    QAccessibleInterface* grid = gridInterface(form);
-    const QPoint onScreen = form.grid()->mapToGlobal(place);
-    for (int i = 0; i < grid->childCount(); ++i) {
-        QAccessibleInterface* part = grid->child(i);
-        if (part->role() == role && part->rect().topLeft() == onScreen)
-            return part;
-    }
-    return nullptr;
 }
 
 QString shownCount(const TForm1& form, int row, int deck)
@@ -253,21 +186,6 @@ bool styleFitsCaption(const QPushButton& button)
     return contents.contains(glyphs);
 }
 
-// What the status bar's left part says, as a screen reader reads it.
-QString statusText(const TForm1& form)
-{
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.statusBar());
-    return bar ? bar->text(QAccessible::Name) : QStringLiteral("<none>");
-}
-
-// What its right part, the summary of what Save will do, says.
-QString summaryText(const TForm1& form)
-{
-    auto* summary = form.statusBar()->findChild<QLabel*>(QStringLiteral("saveSummary"));
-    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(summary);
-    return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
-}
-
 // A header label's look: as a label of its text, in the colour of that role
 // of the window's palette.
 QImage headerLook(const TForm1& form, const QLabel* header, QPalette::ColorRole role)
@@ -284,21 +202,6 @@ QString toolTipOf(const QWidget* widget)
 {
     QAccessibleInterface* part = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
     return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
-}
-
-// As the web's accessibility guidelines measure it: 1 for the same colour,
-// 21 for black on white.
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 int darkPixels(const QImage& image, const QRect& area)
