@@ -428,21 +428,36 @@ private slots:
         QVERIFY(form->frameGeometry().height() >= available.height() - 20);
     }
 
-    // Writes screenshots to DECKEDIT_SCREENSHOTS (a folder) when set: the
-    // window as it starts, the mouse over PAL 1, in the theme asked for.
-    void screenshotsForTheReadme()
+    // Writes a screenshot to the file DECKEDIT_SCREENSHOT names, when set: a
+    // sample character with one deck Save would clear, the mouse over it,
+    // in a dark theme when DECKEDIT_SCREENSHOT_DARK is set. Under X11 the
+    // whole screen, frame and all; elsewhere the window's client area.
+    void screenshotForTheReadme()
     {
-        const QString into = qEnvironmentVariable("DECKEDIT_SCREENSHOTS");
+        const QString into = qEnvironmentVariable("DECKEDIT_SCREENSHOT");
         if (into.isEmpty())
-            QSKIP("DECKEDIT_SCREENSHOTS names no folder");
-        const bool dark = qEnvironmentVariableIsSet("DECKEDIT_SCREENSHOT_DARK");
-        if (dark)
+            QSKIP("DECKEDIT_SCREENSHOT names no file");
+        if (qEnvironmentVariableIsSet("DECKEDIT_SCREENSHOT_DARK"))
             useTheme(QStringLiteral("fusion"), true);
-        auto form = openWindow(allRowsCards(), someDecks());
-        QTest::qWait(300);
-        QTest::mouseMove(form->grid(), countAt(3, 2));
-        QTest::qWait(100);
-        QVERIFY(screenshot(*form).save(into + QStringLiteral("/screenshot.png")));
+        const QList<QByteArray> names = {
+            "Slash",  "Uppercut", "|Fire Ball|", "Guard", "Dash",    "*Trap", "Heal",    "Counter", "",
+            "",       "Thunder",  "Freeze",    "Haste", "Barrier", "Drain", "",        "Quake",   "Mirror",
+            "Shadow", "Blink",    "Rage",      "Focus", "",        "Gale",  "Inferno", "Tide",    "",
+            "Spark",  "Venom",    "Smite",     "Aegis", "Nova",    "Comet", "Ember",   "Frost",   "Gust",
+            "Hex",    "Ion",      "Jolt",      "Karma", "Lance",   "Mist",  "Nimbus",  "Orbit",   "Pulse",
+            "Quill",  "Rift",     "Surge",     "Thorn", "Umbra"};
+        const QByteArray decks =
+            deckFile({{1, 1, 2},  {2, 1, 2},  {3, 1, 1},  {4, 1, 1},  {5, 1, 1},  {7, 1, 1},   {8, 1, 1},
+                      {11, 2, 1}, {12, 2, 1}, {13, 2, 1}, {14, 2, 1}, {17, 3, 2}, {18, 3, 1},  {19, 3, 1},
+                      {20, 3, 1}, {21, 3, 1}, {22, 3, 1}, {24, 7, 1}, {25, 7, 1}, {26, 7, 1},  {28, 7, 1},
+                      {29, 7, 2}, {30, 7, 1}, {1, 14, 1}, {3, 14, 2}, {7, 14, 1}, {11, 14, 1}, {24, 14, 1}});
+        auto form = openWindow(cardFile("Sample", names), decks);
+        const bool wholeScreen = QGuiApplication::platformName() == QStringLiteral("xcb");
+        QTest::qWait(wholeScreen ? 2500 : 300);
+        QTest::mouseMove(form->grid(), countAt(12, 2));
+        QTest::qWait(200);
+        const QImage shot = wholeScreen ? form->screen()->grabWindow(0).toImage() : screenshot(*form);
+        QVERIFY(shot.save(into));
     }
 };
 
