@@ -65,9 +65,15 @@ void SaveStatus::refreshDeck(int deck)
     // nothing.
     const deck::DeckPreview& preview = previews_[deck];
     const bool marked = known_ && preview.holdsCounts && preview.fate != deck::SaveFate::Keep;
+    QWidget* pane = header->parentWidget();
+    // The warning colour is made for the pane's background: a new theme
+    // makes it anew.
+    if (!themed_.contains(pane)) {
+        themed_.insert(pane);
+        pane->installEventFilter(this);
+    }
     if (marked) {
         // A warning rather than the link colour, which reads as a link.
-        const QWidget* pane = header->parentWidget();
         QFont bold = pane->font();
         bold.setBold(true);
         QPalette colours = pane->palette();
@@ -94,6 +100,11 @@ void SaveStatus::watch(QWidget* widget, int deck)
 
 bool SaveStatus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::PaletteChange && themed_.contains(watched)) {
+        for (int deck = 1; deck <= deck::DeckCount; ++deck)
+            refreshDeck(deck);
+        return false;
+    }
     const int deck = watched_.value(watched, 0);
     switch (event->type()) {
     case QEvent::Enter:

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -73,4 +74,6 @@ private:
     // What the bar was last set for; -1 before that.
     int shownDeck_ = -1;
     QHash<const QObject*, int> watched_;
+    // The panes that hold headers.
+    QSet<const QObject*> themed_;
 };

@@ -276,6 +276,17 @@ private slots:
         QVERIFY(textContrast(shot, placeOf(*form, kept), window) >= 4.5);
         QCOMPARE(QAccessible::queryAccessibleInterface(form->headerLabels[3])->text(QAccessible::Description),
                  QStringLiteral("2 different cards: a deck needs at least 5"));
+
+        // The theme changed while the window is open: the warning follows.
+        useTheme(QStringLiteral("fusion"), !dark);
+        QCoreApplication::processEvents();
+        const QImage after = screenshot(*form);
+        const QColor background = form->palette().color(QPalette::Window);
+        QVERIFY(background != window);
+        const QRect place = placeOf(*form, form->headerLabels[3]);
+        QVERIFY2(textContrast(after, place, background) >= 4.5,
+                 qPrintable(QString::number(textContrast(after, place, background))));
+        QVERIFY(form->headerLabels[3]->font().bold());
     }
 
     void namesAndCountsReadOnTheBandsInEveryTheme_data()
@@ -441,11 +452,11 @@ private slots:
             useTheme(QStringLiteral("fusion"), true);
         const QList<QByteArray> names = {
             "Slash",  "Uppercut", "|Fire Ball|", "Guard", "Dash",    "*Trap", "Heal",    "Counter", "",
-            "",       "Thunder",  "Freeze",    "Haste", "Barrier", "Drain", "",        "Quake",   "Mirror",
-            "Shadow", "Blink",    "Rage",      "Focus", "",        "Gale",  "Inferno", "Tide",    "",
-            "Spark",  "Venom",    "Smite",     "Aegis", "Nova",    "Comet", "Ember",   "Frost",   "Gust",
-            "Hex",    "Ion",      "Jolt",      "Karma", "Lance",   "Mist",  "Nimbus",  "Orbit",   "Pulse",
-            "Quill",  "Rift",     "Surge",     "Thorn", "Umbra"};
+            "",       "Thunder",  "Freeze",      "Haste", "Barrier", "Drain", "",        "Quake",   "Mirror",
+            "Shadow", "Blink",    "Rage",        "Focus", "",        "Gale",  "Inferno", "Tide",    "",
+            "Spark",  "Venom",    "Smite",       "Aegis", "Nova",    "Comet", "Ember",   "Frost",   "Gust",
+            "Hex",    "Ion",      "Jolt",        "Karma", "Lance",   "Mist",  "Nimbus",  "Orbit",   "Pulse",
+            "Quill",  "Rift",     "Surge",       "Thorn", "Umbra"};
         const QByteArray decks =
             deckFile({{1, 1, 2},  {2, 1, 2},  {3, 1, 1},  {4, 1, 1},  {5, 1, 1},  {7, 1, 1},   {8, 1, 1},
                       {11, 2, 1}, {12, 2, 1}, {13, 2, 1}, {14, 2, 1}, {17, 3, 2}, {18, 3, 1},  {19, 3, 1},
