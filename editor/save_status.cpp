@@ -56,7 +56,7 @@ void SaveStatus::cellsChanged(const deck::CellList& cells)
     show();
 }
 
-void SaveStatus::refreshDeck(int deck)
+void SaveStatus::refreshDeck(int deck, bool restyle)
 {
     QLabel* header = headers_[deck + 1];
     if (header == nullptr)
@@ -72,6 +72,10 @@ void SaveStatus::refreshDeck(int deck)
         themed_.insert(pane);
         pane->installEventFilter(this);
     }
+    header->setToolTip(marked ? fromUtf8(deck::saveReasonText(preview)) : QString());
+    if (marked == markShown_[deck] && !restyle)
+        return;
+    markShown_[deck] = marked;
     if (marked) {
         // A warning rather than the link colour, which reads as a link.
         QFont bold = pane->font();
@@ -87,7 +91,6 @@ void SaveStatus::refreshDeck(int deck)
         header->setPalette(QPalette());
     }
     header->adjustSize();
-    header->setToolTip(marked ? fromUtf8(deck::saveReasonText(preview)) : QString());
 }
 
 void SaveStatus::watch(QWidget* widget, int deck)
@@ -102,7 +105,7 @@ bool SaveStatus::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange && themed_.contains(watched)) {
         for (int deck = 1; deck <= deck::DeckCount; ++deck)
-            refreshDeck(deck);
+            refreshDeck(deck, true);
         return false;
     }
     const int deck = watched_.value(watched, 0);

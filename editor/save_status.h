@@ -52,7 +52,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void refreshDeck(int deck);
+    // restyle: mark the header anew even where its mark stays, as for a new
+    // theme.
+    void refreshDeck(int deck, bool restyle = false);
     // The deck whose status is due, or 0 for the summary.
     int shownDeck() const;
     void show();
@@ -76,4 +78,6 @@ private:
     QHash<const QObject*, int> watched_;
     // The panes that hold headers.
     QSet<const QObject*> themed_;
+    // Whether each deck's header is drawn marked.
+    std::array<bool, deck::DeckCount + 1> markShown_{};
 };
