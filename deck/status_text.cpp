@@ -1,5 +1,7 @@
 #include "status_text.h"
 
+#include "save.h"
+
 namespace deck {
 
 namespace {
@@ -91,6 +93,19 @@ std::string refusedAddText(const std::string& cardName, int deck, std::int32_t c
     const bool atHalf = 2 * std::int64_t(count) == total;
     return cardName + (atHalf ? " is at half of " : " is above half of ") + deckName(deck) + " (" +
            std::to_string(count) + " of " + std::to_string(total) + ")";
+}
+
+std::string shortCardListText(int entries)
+{
+    return std::string(CardFileName) + " has " + amount(entries, "entry", "entries") +
+           "; it needs the title and " + std::to_string(CardRowCount) + " rows";
+}
+
+std::string missingDeckFileText()
+{
+    return std::string("No grid: ") + DeckFileName + " could not be read. Save will write both " +
+           DeckFileName + " and " + StateFileName +
+           ", the Default deck with one copy of each card that is not barred";
 }
 
 } // namespace deck

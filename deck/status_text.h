@@ -29,4 +29,12 @@ std::string saveSummaryText(const SavePreview& previews);
 // ("Fire Ball is at half of PAL 3 (7 of 14)").
 std::string refusedAddText(const std::string& cardName, int deck, std::int32_t count, std::int32_t total);
 
+// Why Save cannot run on a card list without all 50 rows ("names.txt has 30
+// entries; it needs the title and 50 rows").
+std::string shortCardListText(int entries);
+
+// Start-up could not read the deck file: no grid was built, and Save writes
+// both files from zero counts.
+std::string missingDeckFileText();
+
 } // namespace deck

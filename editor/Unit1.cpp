@@ -5,6 +5,7 @@
 #include "frozen_panes.h"
 #include "save.h"
 #include "save_status.h"
+#include "status_text.h"
 #include "window_font.h"
 #include "window_title.h"
 
@@ -14,6 +15,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <exception>
@@ -27,6 +30,10 @@ const QString RulesText =
 const QString BarredNameToolTip = QStringLiteral("Barred: always saved as 0");
 const QSize StartupOuterSize(1100, 600);
 const QPoint StartupPlace(-4, 10);
+// A window manager frames the window some time after it is shown: the
+// start-up place is kept while the frame may still change.
+constexpr int FrameWatchMs = 50;
+constexpr int FrameWatchTicks = 40;
 
 // Messages, and the paths in them, carry bytes of the system code page.
 QString displayText(const std::string& bytes)
@@ -48,6 +55,8 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
     // The font is set before any control exists, so each takes it on
     // creation rather than through a change sent to every control.
     setFont(editor::windowFont());
+    // Tooltips too, where the platform would give them another font.
+    QToolTip::setFont(font());
     setWindowTitle(DesignedTitle);
     resize(952, 613);
 
@@ -92,7 +101,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
         status_->watch(headerLabels[d + 1], d);
         status_->watch(emptyButtons[d], d);
     }
-    status_->refreshAll();
+    status_->refreshAll(deckFileRead_);
 }
 
 TForm1::~TForm1() = default;
@@ -123,6 +132,7 @@ void TForm1::startup()
         random = std::make_unique<deck::ClockSeededRandom>();
         placeWindow();
         deck::loadDeckTable(deck::DeckFileName, table);
+        deckFileRead_ = true;
         buildHeaderLabels();
         for (int row = 1; row <= deck::CardRowCount; ++row)
             buildRow(row);
@@ -133,35 +143,50 @@ void TForm1::startup()
 void TForm1::placeWindow()
 {
     // Within the screen's available area, so that with the screen scaled up
-    // the close box and the scroll bars are still on it.
+    // the close box, the scroll bars and the status bar are still on it.
     const QRect available = screen()->availableGeometry();
     wantedOuterSize_ = StartupOuterSize.boundedTo(available.size());
-    const QPoint place(std::min(StartupPlace.x(), available.right() + 1 - wantedOuterSize_.width()),
-                       std::min(StartupPlace.y(), available.bottom() + 1 - wantedOuterSize_.height()));
-    move(place);
-    applyOuterSize();
+    // A window as wide as the free area starts at its left edge rather
+    // than a frame's width left of it.
+    const int left = wantedOuterSize_.width() < StartupOuterSize.width()
+                         ? available.left()
+                         : std::min(StartupPlace.x(), available.right() + 1 - wantedOuterSize_.width());
+    wantedPlace_ =
+        QPoint(left, std::min(StartupPlace.y(), available.bottom() + 1 - wantedOuterSize_.height()));
+    applyOuterSize(true);
 }
 
-void TForm1::applyOuterSize()
+void TForm1::applyOuterSize(bool always)
 {
     if (wantedOuterSize_.isEmpty())
         return;
     const QSize frame = frameGeometry().size() - size();
+    if (!always && frame == appliedFrame_)
+        return;
+    appliedFrame_ = frame;
     resize(wantedOuterSize_ - frame);
+    move(wantedPlace_);
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The window system tells the frame's size only once the window is shown.
-    if (!event->spontaneous() && !wantedOuterSize_.isEmpty())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                applyOuterSize();
-                wantedOuterSize_ = QSize();
-            },
-            Qt::QueuedConnection);
+    if (event->spontaneous() || wantedOuterSize_.isEmpty())
+        return;
+    // The window system tells the frame's size only once the window is
+    // shown, and a window manager may frame it later still.
+    QMetaObject::invokeMethod(
+        this, [this] { applyOuterSize(true); }, Qt::QueuedConnection);
+    auto* watch = new QTimer(this);
+    watch->setInterval(FrameWatchMs);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 0]() mutable {
+        applyOuterSize(false);
+        if (++ticks < FrameWatchTicks)
+            return;
+        wantedOuterSize_ = QSize();
+        watch->deleteLater();
+    });
+    watch->start();
 }
 
 void TForm1::buildHeaderLabels()
@@ -195,6 +220,8 @@ void TForm1::buildEmptyButtons()
         auto* button = new DButton(d, panes_->deckHeaderPane());
         button->setGeometry(grid::plusLeft(d), 50, 60, 30);
         button->setText(QStringLiteral("Empty"));
+        // Named for its deck, as screen readers have no column to go by.
+        button->setAccessibleName(QStringLiteral("Empty ") + QString::fromStdString(deck::deckName(d)));
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
         emptyButtons[d] = button;
     }

@@ -65,7 +65,8 @@ protected:
 private:
     template <typename Handler> void runHandler(Handler handler);
     void placeWindow();
-    void applyOuterSize();
+    // always: even when the frame is the one it was last applied for.
+    void applyOuterSize(bool always);
     void buildHeaderLabels();
     void buildRow(int row);
     void buildEmptyButtons();
@@ -85,6 +86,10 @@ private:
     // The outer size start-up asked for, applied again once the window
     // system has given the window its frame.
     QSize wantedOuterSize_;
+    QPoint wantedPlace_;
+    QSize appliedFrame_;
+    // Start-up got the deck table from its file.
+    bool deckFileRead_ = false;
     // Set once Save got through, when the program is about to end.
     bool ending_ = false;
 };

@@ -7,11 +7,15 @@
 #include <QHash>
 #include <QPointer>
 
+#include <limits>
+
 namespace {
 
-enum class Part { Plus, Count, Minus };
+// A row's parts: its name, then each cell's "+", count and "-".
+enum class Part { Plus, Count, Minus, Name };
 constexpr int PartsPerCell = 3;
-constexpr int PartsPerRow = PartsPerCell * grid::DeckCount;
+constexpr int PartsPerRow = 1 + PartsPerCell * grid::DeckCount;
+constexpr int PartKinds = 4;
 
 // Rows with a card before this one: the row's place among the children.
 int rowRank(const GridView& view, int row)
@@ -35,9 +39,11 @@ int rowOfRank(const GridView& view, int rank)
 int indexOfPart(const GridView& view, int row, int deck, Part part)
 {
     const int rank = rowRank(view, row);
+    if (rank >= 0 && part == Part::Name)
+        return rank * PartsPerRow;
     if (rank < 0 || deck < 1 || deck > grid::DeckCount)
         return -1;
-    return rank * PartsPerRow + (deck - 1) * PartsPerCell + int(part);
+    return rank * PartsPerRow + 1 + (deck - 1) * PartsPerCell + int(part);
 }
 
 QString deckName(int deck)
@@ -45,8 +51,10 @@ QString deckName(int deck)
     return QString::fromStdString(deck::deckName(deck));
 }
 
-// A "+", a count or a "-" of one cell.
-class GridPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A row's name, or a "+", a count or a "-" of one cell.
+class GridPartAccessible : public QAccessibleInterface,
+                           public QAccessibleActionInterface,
+                           public QAccessibleValueInterface {
 public:
     GridPartAccessible(GridView* view, int row, int deck, Part part)
         : view_(view), row_(row), deck_(deck), part_(part)
@@ -64,7 +72,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return part_ == Part::Count ? QAccessible::StaticText : QAccessible::Button;
+        return isButton() ? QAccessible::Button : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -74,6 +82,13 @@ public:
         const QString card = view_->name(row_);
         const QString count = QString::number(view_->count(row_, deck_));
         switch (part_) {
+        case Part::Name:
+            if (kind == QAccessible::Name)
+                return card;
+            // Why a barred name is dimmed, as its tooltip says.
+            if (kind == QAccessible::Description)
+                return view_->nameToolTip(row_);
+            return QString();
         case Part::Plus:
             return kind == QAccessible::Name ? QStringLiteral("Add one %1 to %2").arg(card, deckName(deck_))
                                              : QString();
@@ -106,11 +121,11 @@ public:
             state.invalid = true;
             return state;
         }
-        if (!view_->isVisible() || !view_->isOnView(localRect())) {
+        if (!view_->isVisible() || !view_->isOnView(localRect(), part_ == Part::Name)) {
             state.invisible = true;
             state.offscreen = true;
         }
-        if (part_ != Part::Count) {
+        if (isButton()) {
             state.focusable = true;
             state.focused = view_->hasFocus() && view_->focusedButton() == button();
         }
@@ -119,19 +134,23 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ActionInterface && part_ != Part::Count)
+        if (type == QAccessible::ActionInterface && isButton())
             return static_cast<QAccessibleActionInterface*>(this);
+        // A count is a value, so that its changes reach screen readers as
+        // value changes.
+        if (type == QAccessible::ValueInterface && part_ == Part::Count)
+            return static_cast<QAccessibleValueInterface*>(this);
         return nullptr;
     }
 
     QStringList actionNames() const override
     {
-        return part_ == Part::Count ? QStringList() : QStringList{pressAction(), setFocusAction()};
+        return isButton() ? QStringList{pressAction(), setFocusAction()} : QStringList();
     }
 
     void doAction(const QString& action) override
     {
-        if (!isValid() || part_ == Part::Count)
+        if (!isValid() || !isButton())
             return;
         if (action == pressAction())
             view_->press(button());
@@ -141,11 +160,26 @@ public:
 
     QStringList keyBindingsForAction(const QString&) const override { return QStringList(); }
 
+    // The count is changed only through the buttons.
+    QVariant currentValue() const override { return isValid() ? view_->count(row_, deck_) : 0; }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
 private:
+    bool isButton() const { return part_ == Part::Plus || part_ == Part::Minus; }
     GridButton button() const { return GridButton{row_, deck_, part_ == Part::Minus}; }
     QRect localRect() const
     {
-        return part_ == Part::Count ? view_->countRect(row_, deck_) : view_->buttonRect(button());
+        switch (part_) {
+        case Part::Name:
+            return view_->nameRect(row_);
+        case Part::Count:
+            return view_->countRect(row_, deck_);
+        default:
+            return view_->buttonRect(button());
+        }
     }
 
     QPointer<GridView> view_;
@@ -181,9 +215,10 @@ public:
         const int row = rowOfRank(view(), index / PartsPerRow);
         if (row == 0)
             return nullptr;
-        const int deck = index % PartsPerRow / PartsPerCell + 1;
-        const auto part = Part(index % PartsPerCell);
-        const int key = (row * 100 + deck) * PartsPerCell + int(part);
+        const int inRow = index % PartsPerRow;
+        const int deck = inRow == 0 ? 0 : (inRow - 1) / PartsPerCell + 1;
+        const auto part = inRow == 0 ? Part::Name : Part((inRow - 1) % PartsPerCell);
+        const int key = (row * 100 + deck) * PartKinds + int(part);
         auto found = parts_.constFind(key);
         if (found != parts_.constEnd())
             return QAccessible::accessibleInterface(*found);
@@ -198,8 +233,7 @@ public:
             if (QAccessible::accessibleInterface(it.value()) != child)
                 continue;
             const int key = it.key();
-            return indexOfPart(view(), key / PartsPerCell / 100, key / PartsPerCell % 100,
-                               Part(key % PartsPerCell));
+            return indexOfPart(view(), key / PartKinds / 100, key / PartKinds % 100, Part(key % PartKinds));
         }
         return -1;
     }
@@ -212,9 +246,13 @@ public:
             return child(gridAccessibleIndexOfButton(view(), button));
         // A count lies in its own cell.
         const GridButton cell = view().cellAt(local);
-        if (!cell.isValid() || !view().countRect(cell.row, cell.deck).contains(local))
-            return nullptr;
-        return child(gridAccessibleIndexOfCount(view(), cell.row, cell.deck));
+        if (cell.isValid() && view().countRect(cell.row, cell.deck).contains(local))
+            return child(gridAccessibleIndexOfCount(view(), cell.row, cell.deck));
+        const int row = (local.y() + view().scrollOffset().y() - grid::rowTop(1)) / 15 + 1;
+        if (local.y() >= grid::FrozenTop && local.x() < grid::FrozenLeft && view().hasRow(row) &&
+            view().nameRect(row).contains(local))
+            return child(indexOfPart(view(), row, 0, Part::Name));
+        return nullptr;
     }
 
     QAccessibleInterface* focusChild() const override

@@ -1,5 +1,6 @@
 #include "grid_view.h"
 
+#include "contrast.h"
 #include "grid_accessible.h"
 #include "status_text.h"
 
@@ -16,7 +17,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 
 namespace grid {
 
@@ -43,22 +43,17 @@ constexpr int ButtonsPerRow = 2 * DeckCount;
 // Below this a dimmed name is too faint to read on its band.
 constexpr double MinimumDimmedContrast = 2.0;
 
-double relativeLuminance(const QColor& colour)
+// A count's room: from its place to its cell's "-".
+constexpr int CountWidth = minusLeft(1) - countLeft(1);
+
+QColor bandOf(int row)
 {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
+    return row % 2 == 1 ? OddRowBand : EvenRowBand;
 }
 
-// As the web's accessibility guidelines measure it: 1 for the same
-// colour, 21 for black on white.
-double contrastRatio(const QColor& a, const QColor& b)
+QColor halfway(const QColor& a, const QColor& b)
 {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
 // As a label lays out one line of its text: no margin, no indent.
@@ -155,6 +150,11 @@ void GridView::setNameToolTip(int row, const QString& text)
         rows_[row].toolTip = text;
 }
 
+QString GridView::nameToolTip(int row) const
+{
+    return hasRow(row) ? rows_[row].toolTip : QString();
+}
+
 void GridView::setScrollOffset(const QPoint& offset)
 {
     if (offset == scroll_)
@@ -184,11 +184,27 @@ QRect GridView::buttonRect(const GridButton& button) const
     return QRect(left - scroll_.x(), rowTop(button.row) - scroll_.y(), ButtonSize, ButtonSize);
 }
 
+QString GridView::countText(int row, int deck) const
+{
+    return fontMetrics().elidedText(QString::number(count(row, deck)), Qt::ElideRight, CountWidth);
+}
+
+bool GridView::isCountCut(int row, int deck) const
+{
+    return fontMetrics().horizontalAdvance(QString::number(count(row, deck))) > CountWidth;
+}
+
 QRect GridView::countRect(int row, int deck) const
 {
-    const QString text = QString::number(count(row, deck));
     return QRect(countLeft(deck) - scroll_.x(), rowTop(row) - scroll_.y(),
-                 fontMetrics().horizontalAdvance(text), textHeight());
+                 fontMetrics().horizontalAdvance(countText(row, deck)), textHeight());
+}
+
+QColor GridView::bandTextColour(int row) const
+{
+    // Black reads best on either band.
+    const QColor text = palette().color(QPalette::WindowText);
+    return editor::contrastRatio(text, bandOf(row)) >= editor::ReadableContrast ? text : QColor(Qt::black);
 }
 
 QRect GridView::nameRect(int row) const
@@ -349,10 +365,14 @@ void GridView::paintEvent(QPaintEvent* event)
         // The buttons last, in the order they were built: each cell's count,
         // then its "+" and its "-".
         painter.setClipRect(area & QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, this->height()));
+        // On the light band in a dark colour, whatever the theme's text
+        // colour is.
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, bandTextColour(row));
         for (int deck = 1; deck <= DeckCount; ++deck) {
-            const QString text = QString::number(rows_[row].counts[deck]);
-            const QRect countPlace(countLeft(deck) - scroll_.x(), top, width(), textHeight());
-            style()->drawItemText(&painter, countPlace, labelFlags(text), palette(), isEnabled(), text,
+            const QString text = countText(row, deck);
+            const QRect countPlace(countLeft(deck) - scroll_.x(), top, CountWidth, textHeight());
+            style()->drawItemText(&painter, countPlace, labelFlags(text), colours, isEnabled(), text,
                                   QPalette::WindowText);
             paintButton(painter, GridButton{row, deck, false}, base);
             paintButton(painter, GridButton{row, deck, true}, base);
@@ -365,25 +385,27 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
 {
     const Row& shown = rows_[row];
     const QRect place = nameRect(row);
-    const QColor band = row % 2 == 1 ? OddRowBand : EvenRowBand;
+    const QColor band = bandOf(row);
     // The band runs from the name to the right edge, whatever the width.
     painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area, band);
     const QString text = fontMetrics().elidedText(shown.name, Qt::ElideRight, NameWidth);
     painter.setClipRect(area & QRect(0, FrozenTop, FrozenLeft, height()));
+    // The band is light in every theme: its text is dark where the theme's
+    // own text colour is light.
+    const QColor bandText = bandTextColour(row);
     QPalette colours = palette();
+    colours.setColor(QPalette::Active, QPalette::WindowText, bandText);
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, bandText);
     bool enabled = isEnabled() && !shown.dimmed;
     if (!enabled) {
         // A dimmed name is drawn as a disabled label draws its text, unless
         // that colour all but vanishes into the band (as a light grey meant
         // for the window's own background does on the darker band): then
-        // halfway between the text colour and the band.
+        // halfway between the band's text colour and the band.
         colours.setCurrentColorGroup(QPalette::Disabled);
-        if (contrastRatio(colours.color(QPalette::WindowText), band) < MinimumDimmedContrast) {
-            const QColor text = palette().color(QPalette::WindowText);
+        if (editor::contrastRatio(colours.color(QPalette::WindowText), band) < MinimumDimmedContrast) {
             colours = palette();
-            colours.setColor(QPalette::WindowText,
-                             QColor((text.red() + band.red()) / 2, (text.green() + band.green()) / 2,
-                                    (text.blue() + band.blue()) / 2));
+            colours.setColor(QPalette::WindowText, halfway(bandText, band));
             enabled = isEnabled();
         }
     }
@@ -419,7 +441,7 @@ void GridView::paintButton(QPainter& painter, const GridButton& button, const QS
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(option);
         frame.rect = option.rect.adjusted(-2, -2, 2, 2);
-        frame.backgroundColor = button.row % 2 == 1 ? OddRowBand : EvenRowBand;
+        frame.backgroundColor = bandOf(button.row);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
 }
@@ -537,7 +559,9 @@ void GridView::focusInEvent(QFocusEvent* event)
     emit focusedCellChanged(focused_.row, focused_.deck);
     if (event->reason() != Qt::MouseFocusReason)
         emit wantsVisible(buttonRect(focused_).translated(scroll_).adjusted(-2, -2, 2, 2));
-    announceFocus();
+    // After the focus event Qt sends for the view itself once this returns,
+    // so that screen readers end on the framed button rather than the panel.
+    QMetaObject::invokeMethod(this, &GridView::announceFocus, Qt::QueuedConnection);
 }
 
 void GridView::focusOutEvent(QFocusEvent* event)
@@ -572,14 +596,22 @@ bool GridView::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = (help->pos().y() + scroll_.y() - rowTop(1)) / 15 + 1;
         QString text;
+        QRect place;
+        const GridButton cell = cellAt(help->pos());
         if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos())) {
             const Row& shown = rows_[row];
             const bool cut = fontMetrics().horizontalAdvance(shown.name) > NameWidth;
             text = cut && !shown.toolTip.isEmpty() ? shown.name + u'\n' + shown.toolTip
                                                    : (cut ? shown.name : shown.toolTip);
+            place = nameRect(row);
+        } else if (cell.isValid() && isCountCut(cell.row, cell.deck) &&
+                   countRect(cell.row, cell.deck).contains(help->pos())) {
+            // So is a cut count.
+            text = QString::number(count(cell.row, cell.deck));
+            place = countRect(cell.row, cell.deck);
         }
         if (!text.isEmpty()) {
-            QToolTip::showText(help->globalPos(), text, this, nameRect(row));
+            QToolTip::showText(help->globalPos(), text, this, place);
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -92,6 +92,7 @@ public:
     void setNameDimmed(int row, bool dimmed);
     // Shown over the name, after the name itself where that is cut.
     void setNameToolTip(int row, const QString& text);
+    QString nameToolTip(int row) const;
 
     // What is scrolled away: x moves the decks, y the rows.
     QPoint scrollOffset() const { return scroll_; }
@@ -101,7 +102,11 @@ public:
 
     // Places in view coordinates, with the scrolling applied.
     QRect buttonRect(const GridButton& button) const;
+    // A count too wide for its room ends in "…" before the "-"; the rect is
+    // that of the text as shown.
     QRect countRect(int row, int deck) const;
+    QString countText(int row, int deck) const;
+    bool isCountCut(int row, int deck) const;
     QRect nameRect(int row) const;
     // Whether that part of a rectangle is on the view and not under a
     // frozen part.
@@ -156,6 +161,9 @@ private:
     };
 
     int textHeight() const;
+    // Names and counts on a row's band: the palette's text colour, or one
+    // that reads on the light band where that does not.
+    QColor bandTextColour(int row) const;
     void paintRow(QPainter& painter, int row, const QRect& area);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
     void updateButton(const GridButton& button);

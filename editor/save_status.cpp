@@ -1,5 +1,6 @@
 #include "save_status.h"
 
+#include "contrast.h"
 #include "status_text.h"
 
 #include <QEvent>
@@ -8,14 +9,30 @@
 
 #include <set>
 
-SaveStatus::SaveStatus(const deck::CardList& cards, const deck::DeckTable& table,
-                       const std::array<QLabel*, 16>& headers, QStatusBar* bar, QObject* parent)
-    : QObject(parent), cards_(cards), table_(table), headers_(headers), bar_(bar)
+namespace {
+
+// Amber, made darker or lighter as the background needs.
+const QColor WarningColour(0xD0, 0x60, 0x00);
+
+QString fromUtf8(const std::string& text)
 {
+    return QString::fromStdString(text);
 }
 
-void SaveStatus::refreshAll()
+} // namespace
+
+SaveStatus::SaveStatus(const deck::CardList& cards, const deck::DeckTable& table,
+                       const std::array<QLabel*, 16>& headers, QStatusBar* bar, QObject* parent)
+    : QObject(parent), cards_(cards), table_(table), headers_(headers), bar_(bar), summary_(new QLabel(bar))
 {
+    summary_->setObjectName(QStringLiteral("saveSummary"));
+    summary_->setTextFormat(Qt::PlainText);
+    bar_->addPermanentWidget(summary_);
+}
+
+void SaveStatus::refreshAll(bool deckFileRead)
+{
+    deckFileRead_ = deckFileRead;
     // Validation looks at all 50 rows and fails on a shorter list.
     known_ = cards_.size() > deck::CardRowCount;
     if (known_)
@@ -39,7 +56,7 @@ void SaveStatus::cellsChanged(const deck::CellList& cells)
     show();
 }
 
-void SaveStatus::refreshDeck(int deck)
+void SaveStatus::refreshDeck(int deck, bool restyle)
 {
     QLabel* header = headers_[deck + 1];
     if (header == nullptr)
@@ -48,8 +65,32 @@ void SaveStatus::refreshDeck(int deck)
     // nothing.
     const deck::DeckPreview& preview = previews_[deck];
     const bool marked = known_ && preview.holdsCounts && preview.fate != deck::SaveFate::Keep;
-    header->setForegroundRole(marked ? QPalette::Link : QPalette::WindowText);
-    header->setToolTip(marked ? QString::fromStdString(deck::saveReasonText(preview)) : QString());
+    QWidget* pane = header->parentWidget();
+    // The warning colour is made for the pane's background: a new theme
+    // makes it anew.
+    if (!themed_.contains(pane)) {
+        themed_.insert(pane);
+        pane->installEventFilter(this);
+    }
+    header->setToolTip(marked ? fromUtf8(deck::saveReasonText(preview)) : QString());
+    if (marked == markShown_[deck] && !restyle)
+        return;
+    markShown_[deck] = marked;
+    if (marked) {
+        // A warning rather than the link colour, which reads as a link.
+        QFont bold = pane->font();
+        bold.setBold(true);
+        QPalette colours = pane->palette();
+        colours.setColor(QPalette::WindowText,
+                         editor::readableOn(WarningColour, colours.color(pane->backgroundRole())));
+        header->setFont(bold);
+        header->setPalette(colours);
+    } else {
+        // Back to what the pane gives.
+        header->setFont(QFont());
+        header->setPalette(QPalette());
+    }
+    header->adjustSize();
 }
 
 void SaveStatus::watch(QWidget* widget, int deck)
@@ -62,6 +103,11 @@ void SaveStatus::watch(QWidget* widget, int deck)
 
 bool SaveStatus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::PaletteChange && themed_.contains(watched)) {
+        for (int deck = 1; deck <= deck::DeckCount; ++deck)
+            refreshDeck(deck, true);
+        return false;
+    }
     const int deck = watched_.value(watched, 0);
     switch (event->type()) {
     case QEvent::Enter:
@@ -107,17 +153,32 @@ int SaveStatus::shownDeck() const
 void SaveStatus::show()
 {
     shownDeck_ = shownDeck();
-    if (!known_) {
+    if (known_ && shownDeck_ != 0)
+        bar_->showMessage(fromUtf8(deck::deckStatusText(shownDeck_, previews_[shownDeck_])));
+    else
         bar_->clearMessage();
-        return;
-    }
-    const std::string text = shownDeck_ != 0 ? deck::deckStatusText(shownDeck_, previews_[shownDeck_])
-                                             : deck::saveSummaryText(previews_);
-    bar_->showMessage(QString::fromStdString(text));
+    // Set only when it changes: each change is announced to screen readers.
+    const QString summary = summaryText();
+    if (summary != summary_->text())
+        summary_->setText(summary);
+}
+
+QString SaveStatus::summaryText() const
+{
+    if (!known_)
+        return fromUtf8(deck::shortCardListText(cards_.size()));
+    if (!deckFileRead_)
+        return fromUtf8(deck::missingDeckFileText());
+    return fromUtf8(deck::saveSummaryText(previews_));
+}
+
+void SaveStatus::showMessage(const QString& text)
+{
+    bar_->showMessage(text);
 }
 
 void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)
 {
-    bar_->showMessage(QString::fromStdString(deck::refusedAddText(
-        cardName.toStdString(), deck, table_.count(row, deck), deck::deckTotal(table_, deck))));
+    showMessage(fromUtf8(deck::refusedAddText(cardName.toStdString(), deck, table_.count(row, deck),
+                                              deck::deckTotal(table_, deck))));
 }

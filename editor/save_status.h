@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -15,13 +16,16 @@ class QLabel;
 class QStatusBar;
 class QWidget;
 
-// What Save will do to the decks, kept up to date as counts change: the
-// status bar names the deck under the mouse or with the keyboard focus, or
-// else the decks Save would clear or reset, and those decks' headers are
-// drawn in the palette's link colour with the reason in their tooltips.
+// What Save will do to the decks, kept up to date as counts change. The
+// status bar's left part names the deck under the mouse or with the
+// keyboard focus, or shows a passing message; its right part always says
+// what Save will do to all of them, or why it cannot run. The headers of the
+// decks Save would clear or reset are marked as warnings, in bold and a
+// warning colour that reads on the window's background, with the reason in
+// their tooltips.
 //
 // Only the decks of changed cells are looked at again. A card list that
-// lacks rows leaves the bar empty, as Save would only fail.
+// lacks rows leaves the deck part empty, as Save would only fail.
 class SaveStatus : public QObject {
     Q_OBJECT
 public:
@@ -30,30 +34,39 @@ public:
     SaveStatus(const deck::CardList& cards, const deck::DeckTable& table,
                const std::array<QLabel*, 16>& headers, QStatusBar* bar, QObject* parent);
 
-    // Every deck looked at anew, after start-up.
-    void refreshAll();
+    // Every deck looked at anew, after start-up. deckFileRead: start-up read
+    // the deck file, so the grid was built.
+    void refreshAll(bool deckFileRead = true);
     void cellsChanged(const deck::CellList& cells);
     // A widget that stands for a deck while the mouse is over it or it has
     // the keyboard focus.
     void watch(QWidget* widget, int deck);
     void setHoveredDeck(int deck);
     void setFocusedDeck(int deck);
-    // Says why "+" took no copy, until a count changes or another deck's
-    // status is due.
+    // A passing message in the left part, until a count changes or another
+    // deck's status is due.
+    void showMessage(const QString& text);
+    // Says why "+" took no copy, as such a message.
     void showRefusedAdd(const QString& cardName, int row, int deck);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void refreshDeck(int deck);
+    // restyle: mark the header anew even where its mark stays, as for a new
+    // theme.
+    void refreshDeck(int deck, bool restyle = false);
     // The deck whose status is due, or 0 for the summary.
     int shownDeck() const;
     void show();
+    QString summaryText() const;
 
     const deck::CardList& cards_;
     const deck::DeckTable& table_;
     const std::array<QLabel*, 16>& headers_;
     QStatusBar* bar_;
+    // The bar's right part.
+    QLabel* summary_;
+    bool deckFileRead_ = true;
     deck::SavePreview previews_{};
     bool known_ = false;
     int hoveredDeck_ = 0;
@@ -63,4 +76,8 @@ private:
     // What the bar was last set for; -1 before that.
     int shownDeck_ = -1;
     QHash<const QObject*, int> watched_;
+    // The panes that hold headers.
+    QSet<const QObject*> themed_;
+    // Whether each deck's header is drawn marked.
+    std::array<bool, deck::DeckCount + 1> markShown_{};
 };

@@ -84,4 +84,14 @@ TEST(StatusText, RefusedAdd)
     EXPECT_EQ(refusedAddText("Ice", 1, 2147483647, -2), "Ice is above half of Default (2147483647 of -2)");
 }
 
+TEST(StatusText, WhySaveCannotRunOrWhatItWrites)
+{
+    EXPECT_EQ(shortCardListText(30), "names.txt has 30 entries; it needs the title and 50 rows");
+    EXPECT_EQ(shortCardListText(1), "names.txt has 1 entry; it needs the title and 50 rows");
+    EXPECT_EQ(shortCardListText(0), "names.txt has 0 entries; it needs the title and 50 rows");
+    EXPECT_EQ(missingDeckFileText(),
+              "No grid: deck.dat could not be read. Save will write both deck.dat and "
+              "cfg.txt, the Default deck with one copy of each card that is not barred");
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "shift_jis_card_file.h"
 #include "shown_message.h"
 #include "system_texts.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -64,41 +65,6 @@ QByteArray readBytes(const QString& name)
     return file.readAll();
 }
 
-void writeBytes(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-struct Count {
-    int row;
-    int deck;
-    qint32 value;
-};
-
-// 2800 bytes, card by card and deck by deck, little-endian.
-QByteArray deckFile(const QList<Count>& counts)
-{
-    QByteArray bytes(2800, '\0');
-    for (const Count& c : counts) {
-        const int at = ((c.row - 1) * 14 + (c.deck - 1)) * 4;
-        const quint32 v = quint32(c.value);
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = char((v >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
-
-// Rows 1 to 50 in order; an empty name is written as "||".
-QByteArray cardFile(const QByteArray& title, const QList<QByteArray>& names)
-{
-    QByteArray bytes = "|" + title + "|\r\n";
-    for (const QByteArray& name : names)
-        bytes += (name.isEmpty() ? QByteArray("||") : name) + "\r\n";
-    return bytes;
-}
-
 QList<QByteArray> gridNames()
 {
     QList<QByteArray> names = {"Alpha", "", "", "Fire&Ice", "Caf\xE9", "Ni\xF1o"};
@@ -145,20 +111,6 @@ QByteArray stateBlock(const QByteArray& trigger, int row, int count, const QByte
            QByteArray::number(row) + ")=" + QByteArray::number(count) + " ; " + name + "\r\n\r\n";
 }
 
-// Designed places in the client area, unscrolled.
-QPoint plusAt(int row, int deck)
-{
-    return QPoint(60 * deck + 135, 15 * row + 90);
-}
-QPoint countAt(int row, int deck)
-{
-    return QPoint(60 * deck + 155, 15 * row + 90);
-}
-QPoint minusAt(int row, int deck)
-{
-    return QPoint(60 * deck + 175, 15 * row + 90);
-}
-
 const QColor OddBand(0xDD, 0xDD, 0xDD);
 const QColor EvenBand(0xBB, 0xBB, 0xBB);
 
@@ -166,25 +118,6 @@ const QColor EvenBand(0xBB, 0xBB, 0xBB);
 QRect placeOf(const TForm1& form, const QWidget* widget)
 {
     return QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
-}
-
-QAccessibleInterface* gridInterface(const TForm1& form)
-{
-    return QAccessible::queryAccessibleInterface(form.grid());
-}
-
-// The grid's accessible part of that role whose rectangle starts at a place
-// of the view.
-QAccessibleInterface* partAt(const TForm1& form, const QPoint& place, QAccessible::Role role)
-{
-    QAccessibleInterface* grid = gridInterface(form);
-    const QPoint onScreen = form.grid()->mapToGlobal(place);
-    for (int i = 0; i < grid->childCount(); ++i) {
-        QAccessibleInterface* part = grid->child(i);
-        if (part->role() == role && part->rect().topLeft() == onScreen)
-            return part;
-    }
-    return nullptr;
 }
 
 QString shownCount(const TForm1& form, int row, int deck)
@@ -253,13 +186,6 @@ bool styleFitsCaption(const QPushButton& button)
     return contents.contains(glyphs);
 }
 
-// What the status bar says, as a screen reader reads it.
-QString statusText(const TForm1& form)
-{
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.statusBar());
-    return bar ? bar->text(QAccessible::Name) : QStringLiteral("<none>");
-}
-
 // A header label's look: as a label of its text, in the colour of that role
 // of the window's palette.
 QImage headerLook(const TForm1& form, const QLabel* header, QPalette::ColorRole role)
@@ -276,21 +202,6 @@ QString toolTipOf(const QWidget* widget)
 {
     QAccessibleInterface* part = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
     return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
-}
-
-// As the web's accessibility guidelines measure it: 1 for the same colour,
-// 21 for black on white.
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 int darkPixels(const QImage& image, const QRect& area)
@@ -455,7 +366,7 @@ private slots:
         }
 
         // 48 rows with a card, each with a "+", a count and a "-" per deck.
-        QCOMPARE(gridInterface(*form)->childCount(), 48 * 14 * 3);
+        QCOMPARE(gridInterface(*form)->childCount(), 48 * (1 + 14 * 3));
         // Rows 2 and 3 have no card: nothing there, and row 4 keeps its place.
         for (int row : {2, 3})
             for (int d = 1; d <= 14; ++d)
@@ -1034,8 +945,11 @@ private slots:
                            "different cards.");
         const QString ai = QStringLiteral(
             "AI: -1 cards, 0 different. Save will clear it: a deck needs at least 5 different cards.");
-        QCOMPARE(statusText(*form), summary);
-        QCOMPARE(form->statusBar()->currentMessage(), summary);
+        // The summary at the right, always; nothing at the left until a
+        // deck is pointed at or focused.
+        QCOMPARE(summaryText(*form), summary);
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(form->statusBar()->currentMessage(), QString());
 
         // Anywhere over a cell, between its buttons too; over the names none.
         struct Place {
@@ -1048,15 +962,16 @@ private slots:
             {view, countAt(6, 3) + QPoint(2, 2), pal2},
             {view, minusAt(7, 3) + QPoint(12, 3), pal2},
             {view, plusAt(20, 4) + QPoint(1, 1), pal3},
-            {view, QPoint(20, 110), summary},
+            {view, QPoint(20, 110), QString()},
             // A deck's header and its "Empty" button stand for it too.
             {form->headerLabels[5], QPoint(2, 2), pal3},
             {form->emptyButtons[14], QPoint(30, 15), ai},
-            {form->Label1, QPoint(2, 2), summary},
+            {form->Label1, QPoint(2, 2), QString()},
         };
         for (const Place& place : places) {
             QTest::mouseMove(place.widget, place.at);
             QVERIFY2(statusText(*form) == place.shown, qPrintable(statusText(*form)));
+            QCOMPARE(summaryText(*form), summary);
         }
 
         // The keyboard focus in the grid; the mouse, when it moves later,
@@ -1075,7 +990,8 @@ private slots:
         form->emptyButtons[14]->setFocus(Qt::TabFocusReason);
         QCOMPARE(statusText(*form), ai);
         form->Button1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(statusText(*form), summary);
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(summaryText(*form), summary);
     }
 
     void headersMarkTheDecksSaveWouldClearAsCountsChange()
@@ -1090,13 +1006,18 @@ private slots:
             return drawnOver(*header, form->palette().color(QPalette::Window)) ==
                    headerLook(*form, header, role);
         };
+        // A warning: bold, in a colour of its own.
+        const auto marked = [&](QLabel* header) {
+            return header->font().bold() && !looks(header, QPalette::WindowText) &&
+                   !looks(header, QPalette::Link);
+        };
 
         // Five different cards keep PAL 1; the AI deck's one kind does not.
         // Empty decks lose nothing and stay as they are.
-        QCOMPARE(statusText(*form), QStringLiteral("Save will clear AI"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI"));
         QVERIFY(looks(pal1, QPalette::WindowText));
         QCOMPARE(toolTipOf(pal1), QString());
-        QVERIFY(looks(ai, QPalette::Link));
+        QVERIFY(marked(ai));
         QCOMPARE(toolTipOf(ai), QStringLiteral("1 different card: a deck needs at least 5"));
         QVERIFY(looks(form->headerLabels[2], QPalette::WindowText));
         QVERIFY(looks(form->headerLabels[4], QPalette::WindowText));
@@ -1110,9 +1031,9 @@ private slots:
         partAt(*form, minusAt(7, 2), QAccessible::Button)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(looks(pal1, QPalette::Link));
+        QVERIFY(marked(pal1));
         QCOMPARE(toolTipOf(pal1), QStringLiteral("4 different cards: a deck needs at least 5"));
-        QCOMPARE(statusText(*form), QStringLiteral("Save will clear PAL 1, AI"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will clear PAL 1, AI"));
         QTest::mouseMove(form->grid(), countAt(7, 2));
         QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 4 cards, 4 different. Save will clear it: a "
                                                    "deck needs at least 5 different cards."));
@@ -1130,7 +1051,8 @@ private slots:
         QTest::mouseMove(form->Label1, QPoint(2, 2));
         QCOMPARE(statusText(*form), QStringLiteral("AI: 0 cards, 0 different. Save leaves it empty."));
         form->Button1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(statusText(*form), QStringLiteral("Save keeps every deck that holds cards"));
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(summaryText(*form), QStringLiteral("Save keeps every deck that holds cards"));
         QVERIFY(looks(ai, QPalette::WindowText));
         QCOMPARE(toolTipOf(ai), QString());
         QCOMPARE(reports, QStringList());
@@ -1208,14 +1130,14 @@ private slots:
 
         // Its counts still edit; Save zeroes them, and resets the Default
         // deck that then holds nothing else.
-        QCOMPARE(statusText(*form), QStringLiteral("Save keeps every deck that holds cards"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save keeps every deck that holds cards"));
         clickAt(*form, plusAt(2, 1));
         QCOMPARE(shownCount(*form, 2, 1), QStringLiteral("1"));
         QCOMPARE(statusText(*form),
                  QStringLiteral("Default: 0 cards, 0 different. Save will reset it to one copy of each card "
                                 "that is not barred: a deck needs at least 5 different cards."));
         form->Button1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(statusText(*form), QStringLiteral("Save will reset Default"));
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will reset Default"));
     }
 
     void refusedPlusSaysWhyUntilTheStatusChanges()
@@ -1337,7 +1259,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Short"));
         checkStartupPlace(*form);
         QVERIFY(form->headerLabels[15] != nullptr);
-        QCOMPARE(gridInterface(*form)->childCount(), 3 * 14 * 3);
+        QCOMPARE(gridInterface(*form)->childCount(), 3 * (1 + 14 * 3));
         for (int row : {1, 2, 4})
             QVERIFY(partAt(*form, minusAt(row, 14), QAccessible::Button) != nullptr);
         for (int d = 1; d <= 14; ++d)

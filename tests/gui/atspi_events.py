@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""Listens on the accessibility bus while a program runs, as a screen reader
+does, and checks that the events it must send arrived.
+
+Usage: atspi_events.py EXPECTED_JSON PROGRAM [ARGS...]
+
+EXPECTED_JSON maps an event type ("object:property-change:accessible-name")
+to the names its source must have had, each at least once; a type listed
+with "last:" before it must have had that name on its last event.
+"""
+import json
+import os
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+expected = json.loads(sys.argv[1])
+program = sys.argv[2:]
+seen = {}
+types = sorted({kind.split("last:", 1)[-1] for kind in expected})
+
+
+def heard(event):
+    try:
+        if event.type.startswith("object:state-changed:") and event.detail1 != 1:
+            return
+        name = event.source.name
+    except Exception:  # the source may be gone already
+        return
+    seen.setdefault(event.type, []).append(name)
+
+
+pyatspi.Registry.registerEventListener(heard, *types)
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   DECKEDIT_ATSPI_LISTENER="1")
+child = subprocess.Popen(program, env=environment)
+
+
+def ended():
+    if child.poll() is None:
+        return True
+    pyatspi.Registry.stop()
+    return False
+
+
+def too_long():
+    child.kill()
+    pyatspi.Registry.stop()
+    return False
+
+
+GLib.timeout_add(100, ended)
+GLib.timeout_add(60000, too_long)
+pyatspi.Registry.start()
+child.wait()
+
+failures = []
+if child.returncode != 0:
+    failures.append("the program ended with %d" % child.returncode)
+passed = 0
+for kind, names in expected.items():
+    last = kind.startswith("last:")
+    got = seen.get(kind.split("last:", 1)[-1], [])
+    missing = [name for name in names if ((got[-1:] != [name]) if last else (name not in got))]
+    if missing:
+        failures.append("%s: %r not among %r" % (kind, missing, got[-8:]))
+    else:
+        passed += 1
+for failure in failures:
+    print("FAIL:", failure)
+print("%d passed, %d failed" % (passed, len(failures)))
+sys.exit(1 if failures else 0)

@@ -1,0 +1,476 @@
+// How the window reads: the status bar's two parts, warning headers, text on
+// the grid's bands in light and dark themes, cut counts, tooltips' font, what
+// screen readers are told, and the start-up place under a window manager.
+// Driven through the designed places, screenshots of the window and the
+// accessible interface.
+
+#include "Unit1.h"
+#include "error_box.h"
+#include "frozen_panes.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QColor OddBand(0xDD, 0xDD, 0xDD);
+const QColor EvenBand(0xBB, 0xBB, 0xBB);
+
+// Rows 1 to 50 all with a card: "Alpha", "*Beta" (barred), then C3 to C50.
+QByteArray allRowsCards()
+{
+    QList<QByteArray> names = {"Alpha", "*Beta"};
+    for (int row = 3; row <= 50; ++row)
+        names << "C" + QByteArray::number(row);
+    return cardFile("Look", names);
+}
+
+// PAL 1 holds too few kinds and Default too few cards; PAL 2 is kept.
+QByteArray someDecks()
+{
+    return deckFile({{1, 1, 2},
+                     {3, 1, 1},
+                     {1, 2, 3},
+                     {3, 2, 1},
+                     {1, 3, 1},
+                     {3, 3, 1},
+                     {4, 3, 1},
+                     {5, 3, 1},
+                     {6, 3, 1},
+                     {1, 14, 12}});
+}
+
+// A dark desktop theme as Fusion shows it.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor text(0xEE, 0xEE, 0xEE);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::ToolTipBase, window);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Link, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x7F, 0x7F, 0x7F));
+    return dark;
+}
+
+// The strongest contrast of any pixel of that part of an image with the
+// colour beneath: the text's own colour, where anti-aliasing leaves its
+// edges fainter.
+double textContrast(const QImage& image, const QRect& area, const QColor& beneath)
+{
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, contrastRatio(QColor(image.pixel(x, y)), beneath));
+    return strongest;
+}
+
+QColor strongestPixel(const QImage& image, const QRect& area, const QColor& beneath)
+{
+    QColor found = beneath;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (contrastRatio(QColor(image.pixel(x, y)), beneath) > contrastRatio(found, beneath))
+                found = QColor(image.pixel(x, y));
+    return found;
+}
+
+QImage screenshot(QWidget& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect placeOf(const TForm1& form, const QWidget* widget)
+{
+    return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+}
+
+// The tooltip a hover at that place of the view shows, and the widget that
+// shows it.
+std::pair<QString, QFont> toolTipAt(QWidget* view, const QPoint& place)
+{
+    QHelpEvent help(QEvent::ToolTip, place, view->mapToGlobal(place));
+    QCoreApplication::sendEvent(view, &help);
+    QString text;
+    QFont font;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            text = QToolTip::text();
+            font = widget->font();
+        }
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        qWarning("tooltip stays");
+    return {text, font};
+}
+
+} // namespace
+
+class StatusLookTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    QString startFolder;
+    QStringList reports;
+    QString styleBefore;
+    QPalette paletteBefore;
+
+    std::unique_ptr<TForm1> openWindow(const QByteArray& cards, const QByteArray& decks,
+                                       bool withDecks = true)
+    {
+        writeBytes("names.txt", cards);
+        if (withDecks)
+            writeBytes("deck.dat", decks);
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("window not exposed");
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    void useTheme(const QString& style, bool dark)
+    {
+        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    }
+
+    void clickAt(TForm1& form, const QPoint& place)
+    {
+        QTest::mouseClick(form.grid(), Qt::LeftButton, {}, place + QPoint(5, 5));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        styleBefore = QApplication::style()->name();
+        paletteBefore = QApplication::palette();
+    }
+
+    void init()
+    {
+        startFolder = QDir::currentPath();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QVERIFY(QDir::setCurrent(folder->path()));
+        reports.clear();
+        editor::setErrorReporter([this](const QString&, const QString& text) { reports << text; });
+    }
+
+    void cleanup()
+    {
+        editor::setErrorReporter({});
+        QApplication::setStyle(styleBefore);
+        QApplication::setPalette(paletteBefore);
+        QDir::setCurrent(startFolder);
+        folder.reset();
+    }
+
+    void statusBarShowsTheDeckAtTheLeftAndTheSummaryAtTheRight()
+    {
+        auto form = openWindow(allRowsCards(), someDecks());
+        const QString summary = QStringLiteral("Save will clear PAL 1, AI; Default will be reset");
+        QCOMPARE(summaryText(*form), summary);
+        QCOMPARE(statusText(*form), QString());
+        // The summary sits at the bar's right end, clear of the deck part.
+        const QRect bar = placeOf(*form, form->statusBar());
+        const QRect right = placeOf(*form, summaryLabel(*form));
+        QVERIFY(summaryLabel(*form)->isVisible());
+        QVERIFY2(right.right() >= bar.right() - 24 && right.left() > bar.left() + bar.width() / 3,
+                 qPrintable(QStringLiteral("%1 in %2").arg(right.left()).arg(bar.width())));
+
+        // A deck under the mouse, a refused "+", an emptied deck: the left
+        // part follows, the right one stays the summary of all decks.
+        QTest::mouseMove(form->grid(), countAt(5, 2));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 4 cards, 2 different. Save will clear it: a deck "
+                                                   "needs at least 5 different cards."));
+        QCOMPARE(summaryText(*form), summary);
+        clickAt(*form, plusAt(1, 2));
+        QCOMPARE(statusText(*form), QStringLiteral("Alpha is above half of PAL 1 (3 of 4)"));
+        QCOMPARE(summaryText(*form), summary);
+        QTest::mouseClick(form->emptyButtons[2], Qt::LeftButton);
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI; Default will be reset"));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 0 cards, 0 different. Save leaves it empty."));
+        QCOMPARE(reports, QStringList());
+    }
+
+    void shortCardListSaysWhySaveIsRefused()
+    {
+        QList<QByteArray> names;
+        for (int row = 1; row <= 29; ++row)
+            names << "C" + QByteArray::number(row);
+        auto form = openWindow(cardFile("Short", names), someDecks());
+        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (30)")});
+        QCOMPARE(summaryText(*form),
+                 QStringLiteral("names.txt has 30 entries; it needs the title and 50 rows"));
+        QTest::mouseMove(form->grid(), countAt(3, 2));
+        QCOMPARE(statusText(*form), QString());
+    }
+
+    void missingDeckFileSaysSaveWritesBothFiles()
+    {
+        auto form = openWindow(allRowsCards(), QByteArray(), false);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].startsWith(QStringLiteral("Cannot open file")), qPrintable(reports[0]));
+        QCOMPARE(summaryText(*form),
+                 QStringLiteral("No grid: deck.dat could not be read. Save will write both "
+                                "deck.dat and cfg.txt, the Default deck with one copy "
+                                "of each card that is not barred"));
+    }
+
+    void warningHeadersReadInLightAndDarkThemes_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void warningHeadersReadInLightAndDarkThemes()
+    {
+        QFETCH(bool, dark);
+        useTheme(QStringLiteral("fusion"), dark);
+        auto form = openWindow(allRowsCards(), someDecks());
+        const QImage shot = screenshot(*form);
+        const QColor window = form->palette().color(QPalette::Window);
+        const QColor link = form->palette().color(QPalette::Link);
+        // Default and PAL 1 are marked, PAL 2 is not.
+        for (int i : {2, 3}) {
+            QLabel* header = form->headerLabels[i];
+            const QRect place = placeOf(*form, header);
+            const QColor ink = strongestPixel(shot, place, window);
+            QVERIFY2(textContrast(shot, place, window) >= 4.5,
+                     qPrintable(QString::number(textContrast(shot, place, window))));
+            // Amber, neither the link colour nor a grey.
+            QVERIFY2(ink.red() > ink.blue() + 40 && ink != link, qPrintable(ink.name()));
+            QVERIFY(header->font().bold());
+            QVERIFY(!QAccessible::queryAccessibleInterface(header)->text(QAccessible::Description).isEmpty());
+        }
+        QLabel* kept = form->headerLabels[4];
+        const QColor plain = strongestPixel(shot, placeOf(*form, kept), window);
+        QVERIFY2(std::abs(plain.red() - plain.blue()) < 16, qPrintable(plain.name()));
+        QVERIFY(textContrast(shot, placeOf(*form, kept), window) >= 4.5);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->headerLabels[3])->text(QAccessible::Description),
+                 QStringLiteral("2 different cards: a deck needs at least 5"));
+
+        // The theme changed while the window is open: the warning follows.
+        useTheme(QStringLiteral("fusion"), !dark);
+        QCoreApplication::processEvents();
+        const QImage after = screenshot(*form);
+        const QColor background = form->palette().color(QPalette::Window);
+        QVERIFY(background != window);
+        const QRect place = placeOf(*form, form->headerLabels[3]);
+        QVERIFY2(textContrast(after, place, background) >= 4.5,
+                 qPrintable(QString::number(textContrast(after, place, background))));
+        QVERIFY(form->headerLabels[3]->font().bold());
+    }
+
+    void namesAndCountsReadOnTheBandsInEveryTheme_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("fusion light") << QStringLiteral("fusion") << false;
+        QTest::newRow("fusion dark") << QStringLiteral("fusion") << true;
+        QTest::newRow("windows dark") << QStringLiteral("windows") << true;
+    }
+
+    void namesAndCountsReadOnTheBandsInEveryTheme()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        useTheme(style, dark);
+        auto form = openWindow(allRowsCards(), someDecks());
+        const QImage shot = screenshot(*form);
+        const QPoint grid = form->grid()->mapTo(form.get(), QPoint(0, 0));
+        // Alpha and C3 with their counts, on the light band and the darker.
+        struct Text {
+            QRect place;
+            QColor band;
+        };
+        const int height = form->grid()->fontMetrics().height();
+        for (const Text& text :
+             {Text{QRect(5, 105, 40, height), OddBand}, Text{QRect(5, 135, 20, height), OddBand},
+              Text{QRect(5, 150, 20, height), EvenBand},
+              Text{QRect(countAt(1, 2), QSize(10, height)), OddBand},
+              Text{QRect(countAt(4, 2), QSize(10, height)), EvenBand}}) {
+            const QRect place = text.place.translated(grid);
+            QCOMPARE(QColor(shot.pixel(place.right(), place.bottom())), text.band);
+            const double contrast = textContrast(shot, place, text.band);
+            QVERIFY2(
+                contrast >= 4.5,
+                qPrintable(
+                    QStringLiteral("%1 at %2,%3").arg(contrast).arg(text.place.x()).arg(text.place.y())));
+        }
+        // A barred name stays readable, though fainter.
+        const QRect barred = QRect(5, 120, 30, height).translated(grid);
+        QVERIFY(textContrast(shot, barred, EvenBand) >= 2);
+        QVERIFY(textContrast(shot, barred, EvenBand) <
+                textContrast(shot, QRect(5, 150, 30, height).translated(grid), EvenBand));
+    }
+
+    void wideCountIsCutBeforeTheMinus()
+    {
+        auto form = openWindow(allRowsCards(), deckFile({{1, 1, -2147483647 - 1}, {3, 1, 7}}));
+        GridView* view = form->grid();
+        QAccessibleInterface* count = partAt(*form, countAt(1, 1), QAccessible::StaticText);
+        QVERIFY(count != nullptr);
+        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("-2147483648"));
+        QCOMPARE(count->valueInterface()->currentValue().toInt(), -2147483647 - 1);
+        QAccessibleInterface* minus = partAt(*form, minusAt(1, 1), QAccessible::Button);
+        QVERIFY(count->rect().right() < minus->rect().left());
+        // The "-" looks as any other "-" on its band: nothing runs under it.
+        const QRect button(minusAt(1, 1), QSize(10, 10));
+        QCOMPARE(view->grab(button).toImage(), view->grab(button.translated(0, 30)).toImage());
+        QCOMPARE(toolTipAt(view, countAt(1, 1) + QPoint(3, 3)).first, QStringLiteral("-2147483648"));
+        // A count that fits has no tooltip.
+        QCOMPARE(toolTipAt(view, countAt(3, 1) + QPoint(2, 3)).first, QString());
+    }
+
+    void toolTipsUseTheWindowFont()
+    {
+        auto form = openWindow(allRowsCards(), someDecks());
+        const auto [text, font] = toolTipAt(form->grid(), QPoint(10, 123));
+        QCOMPARE(text, QStringLiteral("Barred: always saved as 0"));
+        QCOMPARE(font.family(), form->font().family());
+        QCOMPARE(font.pointSizeF(), form->font().pointSizeF());
+        QCOMPARE(font.pixelSize(), form->font().pixelSize());
+    }
+
+    void screenReadersHearNamesDescriptionsAndTheFramedButton()
+    {
+        auto form = openWindow(allRowsCards(), someDecks());
+        for (int d : {1, 4, 14})
+            QCOMPARE(QAccessible::queryAccessibleInterface(form->emptyButtons[d])->text(QAccessible::Name),
+                     QStringLiteral("Empty ") + (d == 1    ? "Default"
+                                                 : d == 14 ? "AI"
+                                                           : "PAL 3"));
+        QAccessibleInterface* barred = partAt(*form, QPoint(5, 120), QAccessible::StaticText);
+        QVERIFY(barred != nullptr);
+        QCOMPARE(barred->text(QAccessible::Name), QStringLiteral("*Beta"));
+        QCOMPARE(barred->text(QAccessible::Description), QStringLiteral("Barred: always saved as 0"));
+        QCOMPARE(partAt(*form, QPoint(5, 105), QAccessible::StaticText)->text(QAccessible::Description),
+                 QString());
+        const QPoint onBarred = form->grid()->mapToGlobal(QPoint(8, 123));
+        QCOMPARE(gridInterface(*form)->childAt(onBarred.x(), onBarred.y()), barred);
+
+        // Tab into the grid: the framed button has the focus. (The order in
+        // which screen readers hear of it and of the panel is checked on
+        // the accessibility bus, where the platform sends events.)
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Button3->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->Button3, Qt::Key_Tab);
+        QAccessibleInterface* framed = gridInterface(*form)->focusChild();
+        QVERIFY(framed != nullptr);
+        QCOMPARE(framed->text(QAccessible::Name), QStringLiteral("Add one Alpha to Default"));
+        QVERIFY(framed->state().focused);
+    }
+
+    // Run by the AT-SPI test (atspi_events.py), which listens on the bus.
+    void changesReachTheAccessibilityBus()
+    {
+        if (qEnvironmentVariableIsEmpty("DECKEDIT_ATSPI_LISTENER"))
+            QSKIP("run by atspi_events.py");
+        auto form = openWindow(allRowsCards(), someDecks());
+        // The bridge registers once the event loop runs.
+        QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+        QTest::qWait(1500);
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("window not active");
+        // Each change given time to be heard while it stands, as the
+        // listener asks the program for the part's name.
+        clickAt(*form, plusAt(4, 2));
+        QTest::qWait(700);
+        QTest::mouseClick(form->emptyButtons[2], Qt::LeftButton);
+        QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI; Default will be reset"));
+        QTest::qWait(700);
+        // Tab into the grid last: its framed button is the last focus heard.
+        form->Button3->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(300);
+        QTest::keyClick(form->Button3, Qt::Key_Tab);
+        QTest::qWait(1500);
+    }
+
+    // Run under a window manager (openbox) at 200%: its frame must not push
+    // the window, status bar included, off the screen's free area.
+    void startupWithAFrameStaysOnTheScreen()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb") ||
+            qEnvironmentVariableIsEmpty("DECKEDIT_EXPECT_FRAME"))
+            QSKIP("needs X11 with a window manager");
+        auto form = openWindow(allRowsCards(), someDecks());
+        QVERIFY2(QTest::qWaitFor([&] { return form->frameGeometry() != form->geometry(); }, 10000),
+                 "no window manager framed the window");
+        // Past the time the window takes to settle in its frame.
+        QTest::qWait(2500);
+        const QRect available = form->screen()->availableGeometry();
+        const QRect bar(form->statusBar()->mapToGlobal(QPoint(0, 0)), form->statusBar()->size());
+        const auto shown = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(available.contains(form->frameGeometry()),
+                 qPrintable(shown(form->frameGeometry()) + QStringLiteral(" in ") + shown(available)));
+        QVERIFY2(available.contains(bar), qPrintable(shown(bar) + QStringLiteral(" in ") + shown(available)));
+        QVERIFY(form->frameGeometry().height() >= available.height() - 20);
+    }
+
+    // Writes a screenshot to the file DECKEDIT_SCREENSHOT names, when set: a
+    // sample character with one deck Save would clear, the mouse over it,
+    // in a dark theme when DECKEDIT_SCREENSHOT_DARK is set. Under X11 the
+    // whole screen, frame and all; elsewhere the window's client area.
+    void screenshotForTheReadme()
+    {
+        const QString into = qEnvironmentVariable("DECKEDIT_SCREENSHOT");
+        if (into.isEmpty())
+            QSKIP("DECKEDIT_SCREENSHOT names no file");
+        if (qEnvironmentVariableIsSet("DECKEDIT_SCREENSHOT_DARK"))
+            useTheme(QStringLiteral("fusion"), true);
+        const QList<QByteArray> names = {
+            "Slash",  "Uppercut", "|Fire Ball|", "Guard", "Dash",    "*Trap", "Heal",    "Counter", "",
+            "",       "Thunder",  "Freeze",      "Haste", "Barrier", "Drain", "",        "Quake",   "Mirror",
+            "Shadow", "Blink",    "Rage",        "Focus", "",        "Gale",  "Inferno", "Tide",    "",
+            "Spark",  "Venom",    "Smite",       "Aegis", "Nova",    "Comet", "Ember",   "Frost",   "Gust",
+            "Hex",    "Ion",      "Jolt",        "Karma", "Lance",   "Mist",  "Nimbus",  "Orbit",   "Pulse",
+            "Quill",  "Rift",     "Surge",       "Thorn", "Umbra"};
+        const QByteArray decks =
+            deckFile({{1, 1, 2},  {2, 1, 2},  {3, 1, 1},  {4, 1, 1},  {5, 1, 1},  {7, 1, 1},   {8, 1, 1},
+                      {11, 2, 1}, {12, 2, 1}, {13, 2, 1}, {14, 2, 1}, {17, 3, 2}, {18, 3, 1},  {19, 3, 1},
+                      {20, 3, 1}, {21, 3, 1}, {22, 3, 1}, {24, 7, 1}, {25, 7, 1}, {26, 7, 1},  {28, 7, 1},
+                      {29, 7, 2}, {30, 7, 1}, {1, 14, 1}, {3, 14, 2}, {7, 14, 1}, {11, 14, 1}, {24, 14, 1}});
+        auto form = openWindow(cardFile("Sample", names), decks);
+        const bool wholeScreen = QGuiApplication::platformName() == QStringLiteral("xcb");
+        QTest::qWait(wholeScreen ? 2500 : 300);
+        QTest::mouseMove(form->grid(), countAt(12, 2));
+        QTest::qWait(200);
+        const QImage shot = wholeScreen ? form->screen()->grabWindow(0).toImage() : screenshot(*form);
+        QVERIFY(shot.save(into));
+    }
+};
+
+QTEST_MAIN(StatusLookTest)
+#include "status_look_test.moc"
