@@ -121,3 +121,8 @@ void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)
     bar_->showMessage(QString::fromStdString(deck::refusedAddText(
         cardName.toStdString(), deck, table_.count(row, deck), deck::deckTotal(table_, deck))));
 }
+
+void SaveStatus::say(const QString& text)
+{
+    bar_->showMessage(text);
+}
