@@ -8,26 +8,39 @@
 
 namespace deck {
 
-// One cell's count before and after an edit. The cell is kept as one small
-// index so that a long history of steps stays small.
+// One cell's count before and after an edit.
 struct CellChange {
+    Cell cell;
     std::int32_t before;
     std::int32_t after;
-    std::uint16_t cell; // (row - 1) * DeckCount + (deck - 1)
 
-    int row() const { return cell / DeckCount + 1; }
-    int deck() const { return cell % DeckCount + 1; }
+    bool operator==(const CellChange& other) const
+    {
+        return cell == other.cell && before == other.before && after == other.after;
+    }
 };
 
 // What one edit did to the table: every cell whose count it changed, each
-// once, in the order first reported. An edit that changed nothing makes an
-// empty step.
-struct EditStep {
-    std::vector<CellChange> changes;
-
-    bool empty() const { return changes.empty(); }
+// once, in the order first reported; empty for an edit that changed nothing.
+// A history holds many, so the changes are kept packed: per cell its
+// distance from the one before and its two counts, each in as few bytes as
+// its value needs (an "Empty" of a deck of small counts takes 3 bytes a
+// cell).
+class EditStep {
+public:
+    bool empty() const { return bytes_.empty(); }
+    std::vector<CellChange> changes() const;
     // The changed cells, in order.
     CellList cells() const;
+
+private:
+    friend EditStep recordStep(const DeckTable&, const DeckTable&, const CellList&);
+    friend CellList applyStep(DeckTable&, const EditStep&);
+    friend CellList revertStep(DeckTable&, const EditStep&);
+    template <typename Visit> void forEach(Visit visit) const;
+    // Sets each changed cell to one of its counts; returns the cells.
+    CellList setCounts(DeckTable& table, bool after) const;
+    std::vector<std::uint8_t> bytes_;
 };
 
 // The step from a table before an edit to the table after it, looking at the

@@ -51,6 +51,10 @@ TEST_P(StepTable, RevertsAndAppliesExactly)
     const EditStep step = recordStep(before, after, reported);
     EXPECT_EQ(step.cells(), c.changed);
     EXPECT_EQ(step.empty(), c.changed.empty());
+    std::vector<CellChange> changes;
+    for (const Cell& cell : c.changed)
+        changes.push_back({cell, before.count(cell.row, cell.deck), after.count(cell.row, cell.deck)});
+    EXPECT_EQ(step.changes(), changes);
     DeckTable table = after;
     EXPECT_EQ(revertStep(table, step), c.changed);
     EXPECT_EQ(table, before);
@@ -101,7 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.setCount(2, D, Max);
                                    return CellList{{1, D}, {2, D}};
                                },
-                               {{1, D}, {2, D}}}));
+                               {{1, D}, {2, D}}},
+                      StepCase{"cells far apart, the later one first",
+                               {},
+                               [](const CardList&, DeckTable& t) {
+                                   t.setCount(50, 14, 1000000);
+                                   t.setCount(1, 1, -70000);
+                                   t.setCount(1, 2, 3);
+                                   return CellList{{50, 14}, {1, 1}, {1, 2}};
+                               },
+                               {{50, 14}, {1, 1}, {1, 2}}}));
 
 TEST(EditStep, CellsOfADeckAndOfTheTable)
 {
