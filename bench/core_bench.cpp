@@ -2,6 +2,7 @@
 // decks. bench/run.sh checks the figures against their targets.
 #include "card_list.h"
 #include "deck_table.h"
+#include "edit_step.h"
 #include "rules.h"
 #include "save.h"
 
@@ -159,6 +160,51 @@ void RestoreColumn(benchmark::State& state)
     }
 }
 BENCHMARK(RestoreColumn)->Unit(benchmark::kNanosecond);
+
+// Undo and Redo of an "Empty" of a full deck: the step's 50 cells set back
+// or forward, and the list of cells the window then shows. Each call leaves
+// the table as the next one needs it.
+template <deck::CellList (*act)(deck::DeckTable&, const deck::EditStep&)>
+void StepOfEmpty(benchmark::State& state)
+{
+    deck::DeckTable emptied = fullDecks();
+    const deck::CellList reported = deck::emptyDeck(cards(), emptied, 3);
+    const deck::EditStep step = deck::recordStep(fullDecks(), emptied, reported);
+    deck::DeckTable table = act == deck::revertStep ? emptied : fullDecks();
+    for (auto _ : state) {
+        deck::CellList cells = act(table, step);
+        benchmark::DoNotOptimize(cells);
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["cells"] = static_cast<double>(step.cells().size());
+}
+
+void UndoEmpty(benchmark::State& state)
+{
+    StepOfEmpty<deck::revertStep>(state);
+}
+BENCHMARK(UndoEmpty)->Unit(benchmark::kNanosecond);
+
+void RedoEmpty(benchmark::State& state)
+{
+    StepOfEmpty<deck::applyStep>(state);
+}
+BENCHMARK(RedoEmpty)->Unit(benchmark::kNanosecond);
+
+// What the window adds to every "Empty" to make it a step: the table kept
+// from before, and the step recorded from the 50 reported cells.
+void RecordEmptyStep(benchmark::State& state)
+{
+    deck::DeckTable table = fullDecks();
+    for (auto _ : state) {
+        const deck::DeckTable before = table;
+        const deck::CellList reported = deck::emptyDeck(cards(), table, 3);
+        deck::EditStep step = deck::recordStep(before, table, reported);
+        benchmark::DoNotOptimize(step);
+        table = before;
+    }
+}
+BENCHMARK(RecordEmptyStep)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

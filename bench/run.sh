@@ -20,16 +20,26 @@ echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d
 echo "== core benchmarks"
 "$bin/core_bench" | tee build-bench/core_bench.txt
 status=0
-# Targets on CPU time: Save's core work under 100 us, Add and Remove under 1 us.
+# Targets on CPU time: Save's core work under 100 us, Add and Remove under 1 us,
+# Undo and Redo of an "Empty" under 50 us.
 awk '
   function ns(value, unit) { return value * (unit == "ms" ? 1e6 : unit == "us" ? 1e3 : 1) }
   $1 == "SaveCoreWork" { check($1, ns($4, $5), 100000) }
   $1 == "AddCopy" || $1 == "RemoveCopy" { check($1, ns($4, $5), 1000) }
+  $1 == "UndoEmpty" || $1 == "RedoEmpty" { check($1, ns($4, $5), 50000) }
   function check(name, cpu, limit) {
     printf "target %-13s %10.1f ns CPU, limit %7d ns: %s\n", name, cpu, limit, cpu < limit ? "met" : "MISSED"
     if (cpu >= limit) missed = 1
   }
   END { exit missed }' build-bench/core_bench.txt || status=1
+
+if [ -x "$bin/history_memory" ]; then
+  echo "== history: what 10,000 steps hold"
+  # Target: 10,000 steps of any one kind add at most 5 MiB.
+  "$bin/history_memory" | tee build-bench/history_memory.txt
+  awk '{ ok = $5 <= 5.0; printf "target %-13s %10.2f MiB, limit 5 MiB: %s\n", "history " $2, $5, ok ? "met" : "MISSED"; if (!ok) missed = 1 }
+       END { exit missed }' build-bench/history_memory.txt || status=1
+fi
 
 if [ ! -x "$bin/startup_editor" ]; then
   echo "== start-up: not built (no window in this build)"

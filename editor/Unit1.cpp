@@ -1,22 +1,27 @@
 #include "Unit1.h"
 
 #include "deck_error.h"
+#include "edit_step.h"
+#include "enter_press.h"
 #include "error_box.h"
 #include "frozen_panes.h"
 #include "save.h"
 #include "save_status.h"
 #include "status_text.h"
+#include "step_text.h"
 #include "window_font.h"
 #include "window_title.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QScopeGuard>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <exception>
@@ -34,6 +39,19 @@ const QPoint StartupPlace(-4, 10);
 // start-up place is kept while the frame may still change.
 constexpr int FrameWatchMs = 50;
 constexpr int FrameWatchTicks = 40;
+const QKeySequence SaveAndKeepEditingKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence ExitKey(Qt::CTRL | Qt::Key_Q);
+
+QString withKey(const QString& text, const QKeySequence& key)
+{
+    return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
+}
+
+// A menu entry shows a name's "&" rather than taking it for a mnemonic.
+QString menuText(const QString& text)
+{
+    return QString(text).replace(u'&', QStringLiteral("&&"));
+}
 
 // Messages, and the paths in them, carry bytes of the system code page.
 QString displayText(const std::string& bytes)
@@ -50,7 +68,12 @@ QString displayText(const deck::CardList& cards, int entry)
 
 } // namespace
 
-TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), folder_(folder)
+TForm1::TForm1(const QString& folder, QWidget* parent)
+    : QMainWindow(parent),
+      folder_(folder), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
+                                       showCells(cells);
+                                       status_->say(said);
+                                   }}
 {
     // The font is set before any control exists, so each takes it on
     // creation rather than through a change sent to every control.
@@ -64,6 +87,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
     setCentralWidget(panes_);
     connect(grid(), &GridView::plusClicked, this, &TForm1::addclick);
     connect(grid(), &GridView::minusClicked, this, &TForm1::subclick);
+    connect(grid(), &GridView::contextMenuWanted, this, &TForm1::showContextMenu);
 
     Label1 = new QLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
@@ -82,10 +106,14 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &TForm1::Button1Click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &TForm1::Button2Click);
+    Button1->setToolTip(QStringLiteral("Checks the decks, writes deck.dat and cfg.txt, and closes"));
+    Button2->setToolTip(withKey(QStringLiteral("Closes without writing anything"), ExitKey));
+    Button3->setToolTip(QStringLiteral("Fills cards 1 to 24 of the AI deck at random, then saves as Save "
+                                       "does and closes"));
+    for (QPushButton* button : {Button1, Button2, Button3})
+        pressOnEnter(button);
+    connect(new QShortcut(ExitKey, this), &QShortcut::activated, this, &TForm1::Button2Click);
+    buildHistory();
 
     // Below the scrolled client area, so nothing in it moves.
     status_ = new SaveStatus(cards, table, headerLabels, statusBar(), this);
@@ -100,11 +128,68 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
     for (int d = 1; d <= deck::DeckCount; ++d) {
         status_->watch(headerLabels[d + 1], d);
         status_->watch(emptyButtons[d], d);
+        for (QWidget* widget :
+             {static_cast<QWidget*>(headerLabels[d + 1]), static_cast<QWidget*>(emptyButtons[d])}) {
+            if (widget == nullptr)
+                continue;
+            widget->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(widget, &QWidget::customContextMenuRequested, this,
+                    [this, widget, d](const QPoint& pos) { showContextMenu(widget->mapToGlobal(pos), d); });
+        }
     }
     status_->refreshAll(deckFileRead_);
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::buildHistory()
+{
+    history_ = new QUndoStack(this);
+    undoAction = new QAction(this);
+    redoAction = new QAction(this);
+    undoAction->setShortcuts(QKeySequence::Undo);
+    // Ctrl+Y and Ctrl+Shift+Z both, whichever the platform names first.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    redoAction->setShortcuts(redoKeys);
+    // Each names the step it would act on, and is off while there is none.
+    const auto follow = [this] {
+        undoAction->setEnabled(history_->canUndo());
+        undoAction->setText(history_->canUndo() ? QStringLiteral("Undo ") + menuText(history_->undoText())
+                                                : QStringLiteral("Undo"));
+        redoAction->setEnabled(history_->canRedo());
+        redoAction->setText(history_->canRedo() ? QStringLiteral("Redo ") + menuText(history_->redoText())
+                                                : QStringLiteral("Redo"));
+    };
+    follow();
+    connect(history_, &QUndoStack::indexChanged, this, follow);
+    connect(undoAction, &QAction::triggered, this, [this] { runHandler([this] { history_->undo(); }); });
+    connect(redoAction, &QAction::triggered, this, [this] { runHandler([this] { history_->redo(); }); });
+
+    saveKeepAction = new QAction(QStringLiteral("Save and keep editing"), this);
+    saveKeepAction->setShortcut(SaveAndKeepEditingKey);
+    connect(saveKeepAction, &QAction::triggered, this, &TForm1::saveAndKeepEditing);
+    // Their keys work anywhere in the window.
+    addActions({undoAction, redoAction, saveKeepAction});
+}
+
+void TForm1::showContextMenu(const QPoint& globalPos, int deck)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(undoAction);
+    menu->addAction(redoAction);
+    menu->addSeparator();
+    DButton* empty = deck >= 1 && deck <= deck::DeckCount ? emptyButtons[deck] : nullptr;
+    if (empty != nullptr)
+        menu->addAction(QString::fromStdString(deck::emptyStepText(deck)), this,
+                        [this, empty] { delclick(empty); });
+    menu->addAction(saveKeepAction);
+    menu->popup(globalPos);
+}
 
 GridView* TForm1::grid() const
 {
@@ -222,6 +307,9 @@ void TForm1::buildEmptyButtons()
         button->setText(QStringLiteral("Empty"));
         // Named for its deck, as screen readers have no column to go by.
         button->setAccessibleName(QStringLiteral("Empty ") + QString::fromStdString(deck::deckName(d)));
+        button->setToolTip(
+            QStringLiteral("Sets every card of %1 to 0").arg(QString::fromStdString(deck::deckName(d))));
+        pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
         emptyButtons[d] = button;
     }
@@ -254,10 +342,16 @@ void TForm1::showCells(const deck::CellList& cells)
 
 void TForm1::showDeck(int deck)
 {
-    deck::CellList cells;
-    for (int row = 1; row <= deck::CardRowCount; ++row)
-        cells.push_back({row, deck});
+    showCells(deck::deckCells(deck));
+}
+
+void TForm1::showEdit(const deck::DeckTable& before, const deck::CellList& cells, const std::string& what)
+{
     showCells(cells);
+    deck::EditStep step = deck::recordStep(before, table, cells);
+    // An edit that changed nothing, as a refused "+", is no step.
+    if (!step.empty())
+        history_->push(new EditCommand(editTarget_, std::move(step), QString::fromStdString(what)));
 }
 
 deck::RandomSource& TForm1::randomSource()
@@ -268,12 +362,35 @@ deck::RandomSource& TForm1::randomSource()
     return *random;
 }
 
-void TForm1::saveAndEnd()
+void TForm1::save()
 {
     deck::saveDecks(cards, table);
-    ending_ = true;
+}
+
+void TForm1::end()
+{
     // The loop stops once this handler has returned.
     QCoreApplication::exit(0);
+}
+
+void TForm1::saveAndEnd()
+{
+    save();
+    end();
+}
+
+void TForm1::saveAndKeepEditing()
+{
+    runHandler([this] {
+        save();
+        // What was written, as Save's validation of its own copy made it;
+        // a failed Save has thrown before anything here changed.
+        const deck::DeckTable before = table;
+        deck::validateDecks(cards, table);
+        const std::string said = deck::savedText(cards, before, table);
+        showEdit(before, deck::tableCells(), deck::saveStepText());
+        status_->say(QString::fromStdString(said));
+    });
 }
 
 void TForm1::Button1Click()
@@ -283,39 +400,50 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    QCoreApplication::exit(0);
+    end();
 }
 
 void TForm1::Button3Click()
 {
     runHandler([this] {
-        // The drawn counts stay in the table when Save fails, and the grid
-        // shows them before the error does.
-        const auto showDrawn = qScopeGuard([this] {
-            if (!ending_)
-                showDeck(deck::AiDeck);
-        });
-        deck::fillAiDeck(cards, table, randomSource());
-        saveAndEnd();
+        const deck::DeckTable before = table;
+        try {
+            deck::fillAiDeck(cards, table, randomSource());
+            saveAndEnd();
+        } catch (...) {
+            // The drawn counts stay in the table when Save fails: the grid
+            // shows them before the error does, and Undo takes them back.
+            showEdit(before, deck::deckCells(deck::AiDeck), deck::aiDrawStepText());
+            throw;
+        }
     });
 }
 
 void TForm1::addclick(ZButton sender)
 {
     runHandler([&] {
-        const std::int32_t before = table.count(sender.row, sender.column);
-        showCells(deck::addCopy(table, sender.row, sender.column));
-        if (table.count(sender.row, sender.column) == before)
-            status_->showRefusedAdd(grid()->name(sender.row), sender.row, sender.column);
+        const deck::DeckTable before = table;
+        const QString name = grid()->name(sender.row);
+        showEdit(before, deck::addCopy(table, sender.row, sender.column),
+                 deck::addStepText(name.toStdString(), sender.column));
+        if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column))
+            status_->showRefusedAdd(name, sender.row, sender.column);
     });
 }
 
 void TForm1::subclick(ZButton sender)
 {
-    runHandler([&] { showCells(deck::removeCopy(table, sender.row, sender.column)); });
+    runHandler([&] {
+        const deck::DeckTable before = table;
+        showEdit(before, deck::removeCopy(table, sender.row, sender.column),
+                 deck::removeStepText(grid()->name(sender.row).toStdString(), sender.column));
+    });
 }
 
 void TForm1::delclick(DButton* sender)
 {
-    runHandler([&] { showCells(deck::emptyDeck(cards, table, sender->column)); });
+    runHandler([&] {
+        const deck::DeckTable before = table;
+        showEdit(before, deck::emptyDeck(cards, table, sender->column), deck::emptyStepText(sender->column));
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "card_list.h"
 #include "deck_table.h"
+#include "edit_command.h"
 #include "grid_view.h"
 #include "platform.h"
 #include "rules.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class FrozenPanes;
+class QUndoStack;
 class SaveStatus;
 
 // An "Empty" button over the column of its deck.
@@ -43,6 +45,9 @@ public:
     void addclick(ZButton sender);
     void subclick(ZButton sender);
     void delclick(DButton* sender);
+    // Ctrl+S: writes both files as Save does and keeps the window open,
+    // showing what Save wrote as one step that Undo takes back.
+    void saveAndKeepEditing();
 
     // The grid of names, counts and their buttons.
     GridView* grid() const;
@@ -55,6 +60,11 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+
+    // Undo and Redo, named for the step they act on; Save and keep editing.
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* saveKeepAction = nullptr;
 
     std::array<QLabel*, 16> headerLabels{};
     std::array<DButton*, 15> emptyButtons{};
@@ -73,6 +83,14 @@ private:
     void orderTabs();
     void showCells(const deck::CellList& cells);
     void showDeck(int deck);
+    // Shows the cells an edit reported and keeps what it changed, from the
+    // table before it, as one step of the history.
+    void showEdit(const deck::DeckTable& before, const deck::CellList& cells, const std::string& what);
+    void buildHistory();
+    void showContextMenu(const QPoint& globalPos, int deck);
+    // Every Save goes through save; the Save button then ends.
+    void save();
+    void end();
     void saveAndEnd();
     deck::RandomSource& randomSource();
 
@@ -83,6 +101,8 @@ private:
 
     FrozenPanes* panes_ = nullptr;
     SaveStatus* status_ = nullptr;
+    QUndoStack* history_ = nullptr;
+    EditTarget editTarget_;
     // The outer size start-up asked for, applied again once the window
     // system has given the window its frame.
     QSize wantedOuterSize_;
@@ -90,6 +110,4 @@ private:
     QSize appliedFrame_;
     // Start-up got the deck table from its file.
     bool deckFileRead_ = false;
-    // Set once Save got through, when the program is about to end.
-    bool ending_ = false;
 };

@@ -5,6 +5,7 @@
 #include "status_text.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -524,6 +525,11 @@ void GridView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         press(focused_);
         return;
+    // On the main keys or the keypad, whichever button of the cell is framed.
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        press(GridButton{focused_.row, focused_.deck, event->key() == Qt::Key_Minus});
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -544,6 +550,17 @@ void GridView::keyReleaseEvent(QKeyEvent* event)
     pressedByKey_ = false;
     updateButton(released);
     press(released);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event)
+{
+    GridButton cell = cellAt(event->pos());
+    QPoint at = event->pos();
+    if (event->reason() == QContextMenuEvent::Keyboard && hasFocus() && focused_.isValid()) {
+        cell = focused_;
+        at = buttonRect(focused_).center();
+    }
+    emit contextMenuWanted(mapToGlobal(at), cell.isValid() ? cell.deck : 0);
 }
 
 void GridView::focusInEvent(QFocusEvent* event)

@@ -70,7 +70,8 @@ struct GridButton {
 // their designed places. The buttons look and behave as push buttons: the
 // style draws them, they act on a left-button release inside the pressed
 // button, and the keyboard moves between them (Tab in building order,
-// arrows by cell, Space or Enter to press).
+// arrows by cell, Space or Enter to press the framed button, "+" and "-" to
+// press the framed cell's "+" or "-").
 //
 // The view covers the whole client area; the rows scroll under what lies
 // above row 1, and the decks under the name column.
@@ -137,6 +138,10 @@ signals:
     // row and deck 0 for none.
     void hoveredCellChanged(int row, int deck);
     void focusedCellChanged(int row, int deck);
+    // A context menu asked for at a place on the screen: over a cell, or
+    // from the keyboard at the framed button, deck is that cell's; 0 over
+    // the names.
+    void contextMenuWanted(const QPoint& globalPos, int deck);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -146,6 +151,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;

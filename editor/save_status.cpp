@@ -182,3 +182,8 @@ void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)
     showMessage(fromUtf8(deck::refusedAddText(cardName.toStdString(), deck, table_.count(row, deck),
                                               deck::deckTotal(table_, deck))));
 }
+
+void SaveStatus::say(const QString& text)
+{
+    bar_->showMessage(text);
+}

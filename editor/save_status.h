@@ -48,6 +48,9 @@ public:
     void showMessage(const QString& text);
     // Says why "+" took no copy, as such a message.
     void showRefusedAdd(const QString& cardName, int row, int deck);
+    // Says what the last command did (what was undone, what Save changed),
+    // likewise until a count changes or another deck's status is due.
+    void say(const QString& text);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

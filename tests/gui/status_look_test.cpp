@@ -7,7 +7,7 @@
 #include "Unit1.h"
 #include "error_box.h"
 #include "frozen_panes.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,8 +27,7 @@
 
 namespace {
 
-const QColor OddBand(0xDD, 0xDD, 0xDD);
-const QColor EvenBand(0xBB, 0xBB, 0xBB);
+using namespace window_driver;
 
 // Rows 1 to 50 all with a card: "Alpha", "*Beta" (barred), then C3 to C50.
 QByteArray allRowsCards()
@@ -104,7 +103,8 @@ QImage screenshot(QWidget& window)
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRect placeOf(const TForm1& form, const QWidget* widget)
+// Where a widget is in the whole window, frame excluded.
+QRect placeInWindow(const TForm1& form, const QWidget* widget)
 {
     return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
 }
@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(summaryText(*form), summary);
         QCOMPARE(statusText(*form), QString());
         // The summary sits at the bar's right end, clear of the deck part.
-        const QRect bar = placeOf(*form, form->statusBar());
-        const QRect right = placeOf(*form, summaryLabel(*form));
+        const QRect bar = placeInWindow(*form, form->statusBar());
+        const QRect right = placeInWindow(*form, summaryLabel(*form));
         QVERIFY(summaryLabel(*form)->isVisible());
         QVERIFY2(right.right() >= bar.right() - 24 && right.left() > bar.left() + bar.width() / 3,
                  qPrintable(QStringLiteral("%1 in %2").arg(right.left()).arg(bar.width())));
@@ -261,7 +261,7 @@ private slots:
         // Default and PAL 1 are marked, PAL 2 is not.
         for (int i : {2, 3}) {
             QLabel* header = form->headerLabels[i];
-            const QRect place = placeOf(*form, header);
+            const QRect place = placeInWindow(*form, header);
             const QColor ink = strongestPixel(shot, place, window);
             QVERIFY2(textContrast(shot, place, window) >= 4.5,
                      qPrintable(QString::number(textContrast(shot, place, window))));
@@ -271,9 +271,9 @@ private slots:
             QVERIFY(!QAccessible::queryAccessibleInterface(header)->text(QAccessible::Description).isEmpty());
         }
         QLabel* kept = form->headerLabels[4];
-        const QColor plain = strongestPixel(shot, placeOf(*form, kept), window);
+        const QColor plain = strongestPixel(shot, placeInWindow(*form, kept), window);
         QVERIFY2(std::abs(plain.red() - plain.blue()) < 16, qPrintable(plain.name()));
-        QVERIFY(textContrast(shot, placeOf(*form, kept), window) >= 4.5);
+        QVERIFY(textContrast(shot, placeInWindow(*form, kept), window) >= 4.5);
         QCOMPARE(QAccessible::queryAccessibleInterface(form->headerLabels[3])->text(QAccessible::Description),
                  QStringLiteral("2 different cards: a deck needs at least 5"));
 
@@ -283,7 +283,7 @@ private slots:
         const QImage after = screenshot(*form);
         const QColor background = form->palette().color(QPalette::Window);
         QVERIFY(background != window);
-        const QRect place = placeOf(*form, form->headerLabels[3]);
+        const QRect place = placeInWindow(*form, form->headerLabels[3]);
         QVERIFY2(textContrast(after, place, background) >= 4.5,
                  qPrintable(QString::number(textContrast(after, place, background))));
         QVERIFY(form->headerLabels[3]->font().bold());

@@ -10,7 +10,7 @@
 #include "shift_jis_card_file.h"
 #include "shown_message.h"
 #include "system_texts.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -54,94 +54,7 @@
 
 namespace {
 
-constexpr int EndedByProgram = 0;
-constexpr int StillRunning = 99;
-
-QByteArray readBytes(const QString& name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-QList<QByteArray> gridNames()
-{
-    QList<QByteArray> names = {"Alpha", "", "", "Fire&Ice", "Caf\xE9", "Ni\xF1o"};
-    for (int row = 7; row <= 50; ++row)
-        names << "C" + QByteArray::number(row);
-    return names;
-}
-
-QByteArray gridDecks()
-{
-    return deckFile({{1, 1, 2},
-                     {2, 1, 6}, // a row without a card still counts toward the deck
-                     {4, 1, 1},
-                     {5, 1, 1},
-                     {1, 2, 2},
-                     {4, 2, 1},
-                     {5, 2, 1},
-                     {1, 4, 9},
-                     {4, 4, 20},
-                     {1, 14, -1}});
-}
-
-// Alpha, the barred *Beta and 48 rows without a card.
-QByteArray alphaBetaCards()
-{
-    QList<QByteArray> names = {"Alpha", "*Beta"};
-    while (names.size() < 50)
-        names << "";
-    return cardFile("T", names);
-}
-
-QByteArray stateFileHead()
-{
-    return "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n";
-}
-QByteArray stateFileTail()
-{
-    return "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r";
-}
-
-QByteArray stateBlock(const QByteArray& trigger, int row, int count, const QByteArray& name)
-{
-    return "[State 7900]\r\nType=VarSet\r\nTrigger1=(time=0)" + trigger + "\r\nvar(" +
-           QByteArray::number(row) + ")=" + QByteArray::number(count) + " ; " + name + "\r\n\r\n";
-}
-
-const QColor OddBand(0xDD, 0xDD, 0xDD);
-const QColor EvenBand(0xBB, 0xBB, 0xBB);
-
-// Where a widget is in the client area.
-QRect placeOf(const TForm1& form, const QWidget* widget)
-{
-    return QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
-}
-
-QString shownCount(const TForm1& form, int row, int deck)
-{
-    QAccessibleInterface* count = partAt(form, countAt(row, deck), QAccessible::StaticText);
-    return count ? count->text(QAccessible::Value) : QStringLiteral("<none>");
-}
-
-QString nameOf(QAccessibleInterface* part)
-{
-    return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
-}
-
-// What has the keyboard focus: a grid button's accessible name, or a
-// widget's text.
-QString focused(const TForm1& form)
-{
-    QWidget* widget = QApplication::focusWidget();
-    if (widget == form.grid())
-        return nameOf(gridInterface(form)->focusChild());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    return widget ? widget->objectName() : QStringLiteral("<no focus>");
-}
+using namespace window_driver;
 
 // A widget's look drawn over the colour beneath it, as the grid draws its
 // parts over their row's band.
@@ -198,12 +111,6 @@ QImage headerLook(const TForm1& form, const QLabel* header, QPalette::ColorRole 
     return drawnOver(plain, form.palette().color(QPalette::Window));
 }
 
-QString toolTipOf(const QWidget* widget)
-{
-    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
-    return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
-}
-
 int darkPixels(const QImage& image, const QRect& area)
 {
     int dark = 0;
@@ -225,41 +132,10 @@ private:
     QStringList reportTitles;
     QList<bool> shownAtReport;
 
-    QString inFolder(const QString& name) const
-    {
-        return QDir::toNativeSeparators(QDir::currentPath() + u'/' + name);
-    }
-
-    std::unique_ptr<TForm1> openWindow()
-    {
-        auto form = std::make_unique<TForm1>();
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qWarning("window not exposed");
-        QCoreApplication::processEvents();
-        return form;
-    }
-
-    std::unique_ptr<TForm1> openGrid()
-    {
-        writeBytes("names.txt", cardFile("Grid Test", gridNames()));
-        writeBytes("deck.dat", gridDecks());
-        return openWindow();
-    }
-
     void activate(TForm1& form)
     {
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-
-    // Runs the event loop as the program does and does action in it; tells
-    // whether the program ended the loop or it was still running later.
-    int runLoop(const std::function<void()>& action, int waitMs = 300)
-    {
-        QTimer::singleShot(0, action);
-        QTimer::singleShot(waitMs, [] { QCoreApplication::exit(StillRunning); });
-        return QCoreApplication::exec();
     }
 
     // Top 10, left -4, outer size 1100 x 600, as far as the screen's
@@ -821,7 +697,8 @@ private slots:
     {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("Save") << false;
-        QTest::newRow("Ctrl+S") << true;
+        // Ctrl+S saves and keeps the window open (undo_test).
+        QTest::newRow("Enter on Save") << true;
     }
 
     void saveWritesBothFilesAndEnds()
@@ -843,9 +720,10 @@ private slots:
 
         QCOMPARE(runLoop(
                      [&] {
-                         if (byKey)
-                             QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-                         else
+                         if (byKey) {
+                             form->Button1->setFocus(Qt::TabFocusReason);
+                             QTest::keyClick(form->Button1, Qt::Key_Return);
+                         } else
                              click(form->Button1);
                      },
                      5000),
@@ -855,14 +733,8 @@ private slots:
         QByteArray deck(2800, '\0');
         deck[0] = '\x01';
         QCOMPARE(readBytes("deck.dat"), deck);
-        QByteArray state = stateFileHead();
-        state += stateBlock("", 1, 1, "Alpha");
-        state += stateBlock("", 2, 0, "*Beta");
-        for (int row = 3; row <= 50; ++row)
-            state += stateBlock("", row, 0, "");
-        state += stateFileTail();
-        QCOMPARE(state.size(), 3202);
-        QCOMPARE(readBytes("cfg.txt"), state);
+        QCOMPARE(alphaSavedState().size(), 3202);
+        QCOMPARE(readBytes("cfg.txt"), alphaSavedState());
     }
 
     void aiRandomdeckDrawsSavesAndEnds()
@@ -901,17 +773,7 @@ private slots:
 
     void aiRandomdeckWhoseSaveFailsShowsTheDrawnCounts()
     {
-        QList<QByteArray> names = {"A", "B", "C", "D", "E", "F"};
-        while (names.size() < 50)
-            names << "";
-        writeBytes("names.txt", cardFile("Six", names));
-        writeBytes("deck.dat", deckFile({{6, 14, 2}}));
-        QVERIFY(QDir().mkdir("cfg.txt"));
-        auto form = openWindow();
-        // Rows 1 to 4 draw below 5 and then 0 to 3, row 5 draws 7, row 6
-        // draws 4 and then 0.
-        form->replaceRandomSource(
-            std::make_unique<deck::ScriptedRandom>(std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 7, 4, 0}));
+        auto form = openDrawWhoseSaveFails();
         QStringList shownWhenReported;
         editor::setErrorReporter([&](const QString&, const QString& text) {
             reports << text;

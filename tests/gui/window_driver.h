@@ -1,0 +1,319 @@
+#pragma once
+
+// What the window tests share: files written into the scratch folder, the
+// designed places of the grid, and what the window shows read through its
+// accessible interface.
+
+#include "Unit1.h"
+
+#include "error_box.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace window_driver {
+
+constexpr int EndedByProgram = 0;
+constexpr int StillRunning = 99;
+
+inline QByteArray readBytes(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+inline void writeBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+struct Count {
+    int row;
+    int deck;
+    qint32 value;
+};
+
+// 2800 bytes, card by card and deck by deck, little-endian.
+inline QByteArray deckFile(const QList<Count>& counts)
+{
+    QByteArray bytes(2800, '\0');
+    for (const Count& c : counts) {
+        const int at = ((c.row - 1) * 14 + (c.deck - 1)) * 4;
+        const quint32 v = quint32(c.value);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((v >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+// Rows 1 to 50 in order; an empty name is written as "||".
+inline QByteArray cardFile(const QByteArray& title, const QList<QByteArray>& names)
+{
+    QByteArray bytes = "|" + title + "|\r\n";
+    for (const QByteArray& name : names)
+        bytes += (name.isEmpty() ? QByteArray("||") : name) + "\r\n";
+    return bytes;
+}
+
+inline QList<QByteArray> gridNames()
+{
+    QList<QByteArray> names = {"Alpha", "", "", "Fire&Ice", "Caf\xE9", "Ni\xF1o"};
+    for (int row = 7; row <= 50; ++row)
+        names << "C" + QByteArray::number(row);
+    return names;
+}
+
+inline QByteArray gridDecks()
+{
+    return deckFile({{1, 1, 2},
+                     {2, 1, 6}, // a row without a card still counts toward the deck
+                     {4, 1, 1},
+                     {5, 1, 1},
+                     {1, 2, 2},
+                     {4, 2, 1},
+                     {5, 2, 1},
+                     {1, 4, 9},
+                     {4, 4, 20},
+                     {1, 14, -1}});
+}
+
+// Alpha, the barred *Beta and 48 rows without a card.
+inline QByteArray alphaBetaCards()
+{
+    QList<QByteArray> names = {"Alpha", "*Beta"};
+    while (names.size() < 50)
+        names << "";
+    return cardFile("T", names);
+}
+
+inline QByteArray stateFileHead()
+{
+    return "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n";
+}
+inline QByteArray stateFileTail()
+{
+    return "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r";
+}
+
+inline QByteArray stateBlock(const QByteArray& trigger, int row, int count, const QByteArray& name)
+{
+    return "[State 7900]\r\nType=VarSet\r\nTrigger1=(time=0)" + trigger + "\r\nvar(" +
+           QByteArray::number(row) + ")=" + QByteArray::number(count) + " ; " + name + "\r\n\r\n";
+}
+
+// Designed places in the client area, unscrolled.
+inline QPoint plusAt(int row, int deck)
+{
+    return QPoint(60 * deck + 135, 15 * row + 90);
+}
+inline QPoint countAt(int row, int deck)
+{
+    return QPoint(60 * deck + 155, 15 * row + 90);
+}
+inline QPoint minusAt(int row, int deck)
+{
+    return QPoint(60 * deck + 175, 15 * row + 90);
+}
+
+inline const QColor OddBand(0xDD, 0xDD, 0xDD);
+inline const QColor EvenBand(0xBB, 0xBB, 0xBB);
+
+// Where a widget is in the client area.
+inline QRect placeOf(const TForm1& form, const QWidget* widget)
+{
+    return QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
+}
+
+inline QAccessibleInterface* gridInterface(const TForm1& form)
+{
+    return QAccessible::queryAccessibleInterface(form.grid());
+}
+
+// The grid's accessible part of that role whose rectangle starts at a place
+// of the view.
+inline QAccessibleInterface* partAt(const TForm1& form, const QPoint& place, QAccessible::Role role)
+{
+    QAccessibleInterface* grid = gridInterface(form);
+    const QPoint onScreen = form.grid()->mapToGlobal(place);
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface* part = grid->child(i);
+        if (part->role() == role && part->rect().topLeft() == onScreen)
+            return part;
+    }
+    return nullptr;
+}
+
+inline QString shownCount(const TForm1& form, int row, int deck)
+{
+    QAccessibleInterface* count = partAt(form, countAt(row, deck), QAccessible::StaticText);
+    return count ? count->text(QAccessible::Value) : QStringLiteral("<none>");
+}
+
+inline QString nameOf(QAccessibleInterface* part)
+{
+    return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// What has the keyboard focus: a grid button's accessible name, or a
+// widget's text.
+inline QString focused(const TForm1& form)
+{
+    QWidget* widget = QApplication::focusWidget();
+    if (widget == form.grid())
+        return nameOf(gridInterface(form)->focusChild());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return widget ? widget->objectName() : QStringLiteral("<no focus>");
+}
+
+// What the status bar's left part says, as a screen reader reads it.
+inline QString statusText(const TForm1& form)
+{
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.statusBar());
+    return bar ? bar->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// Its right part, the summary of what Save will do, and what that says.
+inline QLabel* summaryLabel(const TForm1& form)
+{
+    return form.statusBar()->findChild<QLabel*>(QStringLiteral("saveSummary"));
+}
+
+inline QString summaryText(const TForm1& form)
+{
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(summaryLabel(form));
+    return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// As the web's accessibility guidelines measure it: 1 for the same colour,
+// 21 for black on white.
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+inline QString toolTipOf(const QWidget* widget)
+{
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
+// The state file Save writes for alphaBetaCards() once Default is reset to
+// one Alpha and every other deck is empty or cleared: its 50 blocks alone.
+inline QByteArray alphaSavedState()
+{
+    QByteArray state = stateFileHead();
+    state += stateBlock("", 1, 1, "Alpha");
+    state += stateBlock("", 2, 0, "*Beta");
+    for (int row = 3; row <= 50; ++row)
+        state += stateBlock("", row, 0, "");
+    return state + stateFileTail();
+}
+
+// Runs the event loop as the program does and does action in it; tells
+// whether the program ended the loop or it was still running later.
+inline int runLoop(const std::function<void()>& action, int waitMs = 300)
+{
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(waitMs, [] { QCoreApplication::exit(StillRunning); });
+    return QCoreApplication::exec();
+}
+
+// A file of the working folder as messages name it.
+inline QString inFolder(const QString& name)
+{
+    return QDir::toNativeSeparators(QDir::currentPath() + u'/' + name);
+}
+
+// The window as the program opens it, in the working folder, shown.
+inline std::unique_ptr<TForm1> openWindow()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("window not exposed");
+    QCoreApplication::processEvents();
+    return form;
+}
+
+// On the grid test's card list and decks.
+inline std::unique_ptr<TForm1> openGrid()
+{
+    writeBytes("names.txt", cardFile("Grid Test", gridNames()));
+    writeBytes("deck.dat", gridDecks());
+    return openWindow();
+}
+
+// Six cards A to F, the AI deck holding 2 of F, and a folder in the place of
+// "cfg.txt", so that Save fails. AI Randomdeck's draws then give rows 1 to 4
+// below 5 and then 0 to 3, row 5 draws 7, row 6 draws 4 and then 0: the AI
+// deck becomes 1, 2, 3, 4, 0, 1.
+inline std::unique_ptr<TForm1> openDrawWhoseSaveFails()
+{
+    QList<QByteArray> names = {"A", "B", "C", "D", "E", "F"};
+    while (names.size() < 50)
+        names << "";
+    writeBytes("names.txt", cardFile("Six", names));
+    writeBytes("deck.dat", deckFile({{6, 14, 2}}));
+    if (!QDir().mkdir("cfg.txt"))
+        qWarning("cannot make the folder cfg.txt");
+    auto form = openWindow();
+    form->replaceRandomSource(
+        std::make_unique<deck::ScriptedRandom>(std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 7, 4, 0}));
+    return form;
+}
+
+// One test's scratch folder, made the working directory, with the error
+// boxes caught.
+class WindowSession {
+public:
+    QStringList reports;
+
+    void begin()
+    {
+        startFolder_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QVERIFY(QDir::setCurrent(folder_->path()));
+        reports.clear();
+        editor::setErrorReporter([this](const QString&, const QString& text) { reports << text; });
+    }
+
+    void end()
+    {
+        editor::setErrorReporter({});
+        QDir::setCurrent(startFolder_);
+        folder_.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString startFolder_;
+};
+
+} // namespace window_driver
