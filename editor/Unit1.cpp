@@ -3,7 +3,9 @@
 #include "deck_error.h"
 #include "error_box.h"
 #include "frozen_panes.h"
+#include "question_box.h"
 #include "save.h"
+#include "save_journal.h"
 #include "save_status.h"
 #include "window_font.h"
 #include "window_title.h"
@@ -93,6 +95,8 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
         status_->watch(emptyButtons[d], d);
     }
     status_->refreshAll();
+    if (!repairNotice_.isEmpty())
+        status_->showNotice(repairNotice_);
 }
 
 TForm1::~TForm1() = default;
@@ -118,6 +122,10 @@ void TForm1::startup()
     runHandler([this] {
         if (!folder_.isEmpty())
             deck::platform::enterFolder(folder_.toLocal8Bit().toStdString());
+        // Before anything is read, so the window never shows a pair of
+        // files from two Saves.
+        repairNotice_ = QString::fromStdString(deck::repairText(deck::repairInterruptedSave()));
+        snapshot_ = deck::takeFolderSnapshot();
         deck::readCardList(deck::CardFileName, cards);
         editor::setLiteralTitle(this, displayText(cards, 0));
         random = std::make_unique<deck::ClockSeededRandom>();
@@ -241,9 +249,20 @@ deck::RandomSource& TForm1::randomSource()
     return *random;
 }
 
+bool TForm1::saveFiles()
+{
+    for (const std::string& name : deck::filesChangedSince(snapshot_))
+        if (!editor::askQuestion(displayText(deck::changedFileQuestion(name)), isVisible() ? this : nullptr))
+            return false;
+    deck::saveDecks(cards, table);
+    snapshot_ = deck::takeFolderSnapshot();
+    return true;
+}
+
 void TForm1::saveAndEnd()
 {
-    deck::saveDecks(cards, table);
+    if (!saveFiles())
+        return;
     ending_ = true;
     // The loop stops once this handler has returned.
     QCoreApplication::exit(0);

@@ -2,6 +2,7 @@
 
 #include "card_list.h"
 #include "deck_table.h"
+#include "file_snapshot.h"
 #include "grid_view.h"
 #include "platform.h"
 #include "rules.h"
@@ -73,12 +74,20 @@ private:
     void showCells(const deck::CellList& cells);
     void showDeck(int deck);
     void saveAndEnd();
+    // Saves after asking about files another program changed since they
+    // were read or saved; false where the user said No, and nothing changed.
+    bool saveFiles();
     deck::RandomSource& randomSource();
 
     const QString folder_;
     deck::CardList cards;
     deck::DeckTable table;
     std::unique_ptr<deck::RandomSource> random;
+    // deck.dat and cfg.txt as start-up found them (after putting right an
+    // interrupted Save), then as the last Save left them.
+    deck::FolderSnapshot snapshot_;
+    // What start-up's repair of an interrupted Save did, for the status bar.
+    QString repairNotice_;
 
     FrozenPanes* panes_ = nullptr;
     SaveStatus* status_ = nullptr;

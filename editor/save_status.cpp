@@ -27,8 +27,13 @@ void SaveStatus::refreshAll()
 
 void SaveStatus::cellsChanged(const deck::CellList& cells)
 {
-    if (!known_)
+    const bool hadNotice = !notice_.isEmpty();
+    notice_.clear();
+    if (!known_) {
+        if (hadNotice)
+            show();
         return;
+    }
     std::set<int> decks;
     for (const deck::Cell& cell : cells)
         decks.insert(cell.deck);
@@ -107,6 +112,10 @@ int SaveStatus::shownDeck() const
 void SaveStatus::show()
 {
     shownDeck_ = shownDeck();
+    if (shownDeck_ == 0 && !notice_.isEmpty()) {
+        bar_->showMessage(notice_);
+        return;
+    }
     if (!known_) {
         bar_->clearMessage();
         return;
@@ -114,6 +123,12 @@ void SaveStatus::show()
     const std::string text = shownDeck_ != 0 ? deck::deckStatusText(shownDeck_, previews_[shownDeck_])
                                              : deck::saveSummaryText(previews_);
     bar_->showMessage(QString::fromStdString(text));
+}
+
+void SaveStatus::showNotice(const QString& text)
+{
+    notice_ = text;
+    show();
 }
 
 void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)

@@ -41,6 +41,8 @@ public:
     // Says why "+" took no copy, until a count changes or another deck's
     // status is due.
     void showRefusedAdd(const QString& cardName, int row, int deck);
+    // A line of news shown in place of the summary until a count changes.
+    void showNotice(const QString& text);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,4 +65,5 @@ private:
     // What the bar was last set for; -1 before that.
     int shownDeck_ = -1;
     QHash<const QObject*, int> watched_;
+    QString notice_;
 };

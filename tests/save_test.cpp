@@ -514,6 +514,31 @@ TEST_F(SaveFiles, ALaterSaveOfTheSameWindowFinishesTheUndoFirst)
     EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
 }
 
+TEST_F(SaveFiles, AnotherEditorsRunningSaveIsLeftAloneAndItsLeftoversGoLater)
+{
+    writeOldFiles();
+    WorkedExample example;
+    platform::setSaveTokenForTesting("Other1");
+    {
+        // Held as the other editor's running Save holds its journal.
+        platform::SaveJournal other;
+        test::writeFile("deck.dat.Other1.new", "half written");
+        platform::setSaveTokenForTesting(std::nullopt);
+        EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Nothing);
+        saveDecks(example.cards, example.table);
+        EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+        EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+        EXPECT_EQ(test::readFile("deck.dat.Other1.new"), "half written");
+        EXPECT_EQ(
+            test::folderEntries(),
+            (std::vector<std::string>{"cfg.txt", "deck.dat", "deck.dat.Other1.new", "deckedit.Other1.save"}));
+    }
+    // That Save ended without its own cleanup: its file is a leftover now.
+    EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Undone);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+}
+
 #ifndef _WIN32
 TEST_F(SaveFiles, AFolderInTheStateFilesPlaceLeavesTheOldDeckFile)
 {
