@@ -212,6 +212,35 @@ void collectTokens(const Target& target, std::set<std::string>& tokens)
         }
 }
 
+// What earlier versions of the program left when cut off: each old file
+// moved aside as "X.before-save" and each new one written as "X.new", then
+// deck.dat's and cfg.txt's renamed in turn, and cfg.txt's old file removed
+// before deck.dat's.
+RepairOutcome repairEarlierVersionsSave(const Target (&targets)[2])
+{
+    bool aside[2], made[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        aside[i] = isRegularFile(targets[i].replaced + ".before-save");
+        made[i] = isRegularFile(targets[i].replaced + ".new");
+    }
+    if (!aside[0] && !aside[1] && !made[0] && !made[1])
+        return RepairOutcome::Nothing;
+    // Only the old deck.dat left: both new files were in place.
+    const bool complete = aside[0] && !aside[1] && !made[0] && !made[1];
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string kept = targets[i].replaced + ".before-save";
+        if (aside[i] && !complete) {
+            const std::string reason = renamed(kept, targets[i].replaced);
+            if (!reason.empty())
+                throw DeckError(platform::detail::restoreError(targets[i].name, kept, reason));
+        }
+        removeIfThere(kept);
+        removeIfThere(targets[i].replaced + ".new");
+        platform::detail::syncFolderOf(targets[i].replaced);
+    }
+    return complete ? RepairOutcome::Completed : RepairOutcome::Undone;
+}
+
 } // namespace
 
 RepairOutcome repairInterruptedSave()
@@ -227,7 +256,7 @@ RepairOutcome repairInterruptedSave()
     for (const Target& target : targets)
         collectTokens(target, tokens);
 
-    RepairOutcome outcome = RepairOutcome::Nothing;
+    RepairOutcome outcome = repairEarlierVersionsSave(targets);
     for (const std::string& token : tokens) {
         const std::string journal = platform::journalName(token);
         intptr_t handle = -1;

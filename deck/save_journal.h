@@ -28,7 +28,8 @@ enum class RepairOutcome { Nothing, Completed, Undone };
 // Puts right what Saves that ended half done left in the working folder:
 // completes a Save whose new files were all complete (the user asked for
 // them, and they are a checked pair), undoes any other, and removes every
-// file a Save made beside deck.dat and cfg.txt. A Save of another running
+// file a Save made beside deck.dat and cfg.txt, also the ".before-save" and
+// ".new" files of the program's earlier versions. A Save of another running
 // editor is left alone. Throws where a file cannot be renamed or removed.
 RepairOutcome repairInterruptedSave();
 

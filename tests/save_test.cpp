@@ -539,6 +539,46 @@ TEST_F(SaveFiles, AnotherEditorsRunningSaveIsLeftAloneAndItsLeftoversGoLater)
     EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
 }
 
+TEST_F(SaveFiles, WhatAnEarlierVersionLeftWhenCutOffIsPutRight)
+{
+    // That version moved each old file aside as ".before-save", wrote each
+    // new one as ".new", renamed deck.dat's and then cfg.txt's, and removed
+    // cfg.txt's old file before deck.dat's.
+    const std::string NewDeck = workedExampleDeckFile();
+    struct Case {
+        const char* when;
+        std::vector<std::pair<std::string, std::string>> files;
+        RepairOutcome outcome;
+    } cases[] = {
+        {"old deck.dat aside",
+         {{"deck.dat.before-save", OldDeck},
+          {"deck.dat.new", NewDeck},
+          {"cfg.txt", OldState},
+          {"cfg.txt.new", WorkedExampleState}},
+         RepairOutcome::Undone},
+        {"old cfg.txt aside",
+         {{"deck.dat", NewDeck},
+          {"deck.dat.before-save", OldDeck},
+          {"cfg.txt.before-save", OldState},
+          {"cfg.txt.new", WorkedExampleState}},
+         RepairOutcome::Undone},
+        {"old cfg.txt removed",
+         {{"deck.dat", NewDeck}, {"deck.dat.before-save", OldDeck}, {"cfg.txt", WorkedExampleState}},
+         RepairOutcome::Completed},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : test::folderEntries())
+            std::filesystem::remove(name);
+        for (const auto& [name, bytes] : c.files)
+            test::writeFile(name, bytes);
+        EXPECT_EQ(repairInterruptedSave(), c.outcome) << c.when;
+        const bool complete = c.outcome == RepairOutcome::Completed;
+        EXPECT_EQ(test::readFile("deck.dat"), complete ? NewDeck : OldDeck) << c.when;
+        EXPECT_EQ(test::readFile("cfg.txt"), complete ? WorkedExampleState : OldState) << c.when;
+        EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"})) << c.when;
+    }
+}
+
 #ifndef _WIN32
 TEST_F(SaveFiles, AFolderInTheStateFilesPlaceLeavesTheOldDeckFile)
 {
