@@ -86,7 +86,10 @@ SaveJournal::SaveJournal()
         const std::string reason = detail::createHeldFile(name_, handle_);
         if (reason.empty())
             return;
-        if (fixedToken || attempt == 100 || !detail::nameIsTaken(name_))
+        // A folder that may not be written is reported as for the files.
+        if (!detail::nameIsTaken(name_))
+            throw DeckError(detail::createError(DeckFileName, reason));
+        if (fixedToken || attempt == 100)
             throw DeckError(detail::createError(name_, reason));
     }
 }

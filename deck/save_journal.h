@@ -43,7 +43,8 @@ class ReplacementFile;
 class SaveJournal {
 public:
     // Creates and holds the journal under a new token. Throws "Cannot
-    // create file" naming it.
+    // create file" naming deck.dat, or the journal where something is in
+    // its way.
     SaveJournal();
     // Removes the journal, unless keep() was called.
     ~SaveJournal();

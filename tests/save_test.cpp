@@ -332,9 +332,9 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFiles)
 TEST_F(SaveFiles, AFolderInTheWayBesideAFileIsNamedAndLeavesBothOldFiles)
 {
     // A folder where the new state file is to be written (deck.dat is then
-    // written but not yet in place), or where the old deck file is to get its
-    // second name.
-    for (const std::string& inTheWay : {beside("cfg.txt", ".new"), beside("deck.dat", ".old")}) {
+    // written but not yet in place), where the old deck file is to get its
+    // second name, or where the journal is to be.
+    for (const std::string& inTheWay : {beside("cfg.txt", ".new"), beside("deck.dat", ".old"), Journal}) {
         writeOldFiles();
         test::makeFolder(inTheWay);
         WorkedExample example;
