@@ -1146,11 +1146,13 @@ private slots:
         QCOMPARE(readBytes("cfg.txt"), alphaBetaState());
 
         // What the Save wrote is what the window now knows: no question the
-        // next time.
+        // next time. (Pressed outside the event loop, where the first run's
+        // timer could still end a second one.)
         questions.clear();
-        QCOMPARE(runLoop(press, 5000), EndedByProgram);
+        press();
         QCOMPARE(questions, QStringList());
         QCOMPARE(reports, QStringList());
+        QCOMPARE(readBytes("deck.dat"), deckFile({{1, 1, 1}}));
     }
 
     void aiRandomdeckAsksBeforeWritingOverAChangedFile_data()
