@@ -60,19 +60,26 @@ std::string readWholeFile(const std::string& name);
 // Throws "Cannot open file".
 std::string readFileStart(const std::string& name, std::size_t maxBytes);
 
-// A file written in full beside its target and put in its place by
-// commit(), which keeps the old file aside until finish() removes it or
-// revert() puts it back, so that two files can change together. A temporary
-// that is not committed is removed when the object goes; a commit that is
-// neither finished nor reverted is reverted then.
+// A file written in full beside its target under a name of its own Save
+// ("deck.dat.<token>.new"), with the old file kept reachable under a second
+// name ("deck.dat.<token>.old", a hard link, or a copy where the file system
+// has none) from keepOld() until finish() or revert(), so that two files can
+// change together and the target is never absent: commit() renames the new
+// file over the old one. A temporary that is not committed, and an old file
+// kept for it, are removed when the object goes; a commit that is neither
+// finished nor reverted is left as it stands, for the Save's journal to put
+// right (see save_journal.h).
 //
 // Where the target is a symbolic link, the file it points to is replaced
 // (its folder gets the temporary), and on POSIX the new file keeps the old
-// one's permission bits.
+// one's permission bits, owner and group (the last two where the system lets
+// the program set them, as it does for root).
 class ReplacementFile {
 public:
-    // Throws "Cannot create file" naming the target.
-    explicit ReplacementFile(const std::string& target);
+    // token: the Save's own part of the names beside the target. Throws
+    // "Cannot create file" naming the target, or the name beside it where
+    // something is in the way there.
+    ReplacementFile(const std::string& target, const std::string& token);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -80,29 +87,39 @@ public:
     // Writes all bytes and flushes them to the disk, then closes the
     // temporary. Throws "Cannot write file" naming the target.
     void writeAll(const std::string& bytes);
-    // Puts the old file aside and the written temporary in its place. Throws
-    // "Cannot create file" naming the target, the old file then back in
-    // place (or, failing that too, a second line saying where it is).
+    // Makes the second name of the old file, where there is one. Throws
+    // "Cannot create file" naming the target, or the second name where
+    // something is in the way there.
+    void keepOld();
+    // Renames the written temporary over the target. Throws "Cannot create
+    // file" naming the target, which is then as it was.
     void commit();
     // Puts the old file back in place of the committed one, or removes the
-    // committed one where there was none. Throws when it cannot.
+    // committed one where there was none. Throws when it cannot; the kept
+    // old file then stays where the message says.
     void revert();
-    // Removes the old file kept aside; the new one stays.
-    void finish() noexcept;
+    // Removes the kept old file; the new one stays. False where that failed.
+    bool finish() noexcept;
+    // Leaves the written temporary and the kept old file where they are, for
+    // the journal.
+    void leaveToJournal() noexcept;
 
     const std::string& target() const { return target_; }
+    // The file that is replaced: the target, or where its links lead.
+    const std::string& replaced() const { return replaced_; }
+    bool hadOld() const { return hadOld_; }
 
 private:
-    enum class State { Open, Written, Committed, Done };
+    enum class State { Open, Written, Committed, Left, Done };
 
     void discard() noexcept;
-    void putAsideBack();
 
-    std::string target_;   // the name as given, for messages
-    std::string replaced_; // the file that is replaced: the target, or where its links lead
+    std::string target_; // the name as given, for messages
+    std::string replaced_;
     std::string temporary_;
-    std::string aside_;
+    std::string kept_;
     bool hadOld_ = false;
+    bool isKept_ = false;
     intptr_t handle_ = -1;
     State state_ = State::Open;
 };
@@ -111,9 +128,10 @@ private:
 // many more bytes have been written, as a full disk does. nullopt ends it.
 void failWritesAfterForTesting(std::optional<std::size_t> bytes);
 
-// Test hook: from now on a rename or removal of ReplacementFile's files for
-// which refuses(from, to) holds fails as an access the system denies (to is
-// empty for a removal). An empty function ends it.
+// Test hook: from now on a rename, second name (from the file to its second
+// name) or removal of ReplacementFile's files for which refuses(from, to)
+// holds fails as an access the system denies (to is empty for a removal). An
+// empty function ends it.
 using RenameRefusal = std::function<bool(const std::string& from, const std::string& to)>;
 void refuseRenamesForTesting(RenameRefusal refuses);
 

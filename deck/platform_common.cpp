@@ -1,11 +1,20 @@
 // The parts of the platform layer that are the same on every system.
 #include "platform_detail.h"
+#include "save_journal.h"
 
 namespace deck {
 namespace platform {
 
 namespace {
 std::optional<std::size_t> writeBudget;
+SaveStepWatcher stepWatcher;
+int stepsTaken = 0;
+} // namespace
+
+void watchSaveStepsForTesting(SaveStepWatcher watcher)
+{
+    stepWatcher = std::move(watcher);
+    stepsTaken = 0;
 }
 
 void failWritesAfterForTesting(std::optional<std::size_t> bytes)
@@ -19,6 +28,12 @@ std::string decodeForDisplay(const std::string& bytes)
 }
 
 namespace detail {
+
+void saveStep(const std::string& what)
+{
+    if (stepWatcher)
+        stepWatcher(++stepsTaken, what);
+}
 
 std::size_t allowedWriteLength(std::size_t wanted)
 {

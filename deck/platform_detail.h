@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace deck {
 namespace platform {
@@ -14,23 +15,50 @@ namespace detail {
 // How many of wanted bytes the test hook lets through.
 std::size_t allowedWriteLength(std::size_t wanted);
 
-// What each system does for ReplacementFile. The file operations return an
-// empty string when they succeed, else the system's description of the
-// cause.
+// What each system does for ReplacementFile and the Save's journal. The
+// file operations return an empty string when they succeed, else the
+// system's description of the cause.
 std::string systemRename(const std::string& from, const std::string& to);
 std::string systemRemove(const std::string& name);
+// A second name for an existing file: a hard link, or a flushed copy where
+// the file system has no hard links. Fails where the name is taken.
+std::string systemKeep(const std::string& existing, const std::string& second);
+// Makes the folder's entries (the renames in it) last through a power cut.
+// Nothing to do on Windows, whose renames are written through.
+void syncFolderOf(const std::string& file) noexcept;
 void closeFile(intptr_t handle) noexcept;
 std::string accessDeniedText();
+// Whether something, a file or a folder, has that name.
+bool nameIsTaken(const std::string& name);
+bool isRegularFile(const std::string& name);
+// The file a name stands for: on POSIX with its symbolic links followed.
+std::string replacedPath(const std::string& name);
+// The names in the folder, which "" stands for the working one.
+std::vector<std::string> folderNames(const std::string& folder);
 
-// The old file's name while its replacement is provisional.
-inline std::string asideName(const std::string& replaced)
+// The test hook of the Save's steps, called before each step that changes
+// the file system.
+void saveStep(const std::string& what);
+
+// The names beside a replaced file that belong to the Save of that token:
+// the new file while it is written, the old one while it is kept.
+inline std::string temporaryName(const std::string& replaced, const std::string& token)
 {
-    return replaced + ".before-save";
+    return replaced + "." + token + ".new";
 }
-inline std::string temporaryName(const std::string& replaced)
+inline std::string keptName(const std::string& replaced, const std::string& token)
 {
-    return replaced + ".new";
+    return replaced + "." + token + ".old";
 }
+#ifdef _WIN32
+// A name in the ANSI code page for the wide calls, and the system's
+// description of an error code.
+std::wstring widePath(const std::string& name);
+std::string systemErrorText(unsigned long error);
+#endif
+
+// The folder part of a path, with its slash; "" for the working folder.
+std::string folderPart(const std::string& path);
 
 bool isValidUtf8(const std::string& bytes);
 void appendUtf8(std::string& out, std::uint32_t codePoint);

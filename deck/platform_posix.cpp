@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
@@ -176,9 +177,9 @@ std::string readFileStart(const std::string& name, std::size_t maxBytes)
     return bytes;
 }
 
-ReplacementFile::ReplacementFile(const std::string& target)
-    : target_(target), replaced_(followLinks(target)), temporary_(detail::temporaryName(replaced_)),
-      aside_(detail::asideName(replaced_))
+ReplacementFile::ReplacementFile(const std::string& target, const std::string& token)
+    : target_(target), replaced_(followLinks(target)), temporary_(detail::temporaryName(replaced_, token)),
+      kept_(detail::keptName(replaced_, token))
 {
     struct stat info {};
     if (::stat(replaced_.c_str(), &info) == 0) {
@@ -190,13 +191,23 @@ ReplacementFile::ReplacementFile(const std::string& target)
     } else if (errno != ENOENT) {
         throw DeckError(detail::createError(target_, errorText(errno)));
     }
-    int fd = openFile(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0)
-        throw DeckError(detail::createError(target_, errorText(errno)));
-    // The user's choice of who may read and write the file stays. A file
-    // system without permission bits refuses, which changes nothing.
-    if (hadOld_)
+    detail::saveStep("new " + target_ + " created");
+    // Made new, never opened where it is: the name is this Save's alone.
+    int fd = openFile(temporary_, O_WRONLY | O_CREAT | O_EXCL);
+    if (fd < 0) {
+        const int error = errno;
+        throw DeckError(detail::createError(error == EEXIST ? temporary_ : target_, errorText(error)));
+    }
+    if (hadOld_) {
+        // The old file's owner and group stay, where the system lets us set
+        // them (root may); the permission bits last, as a change of owner
+        // clears the set-user bits.
+        if (info.st_uid != ::geteuid() || info.st_gid != ::getegid())
+            (void)::fchown(fd, info.st_uid, info.st_gid);
+        // A file system without permission bits refuses, which changes
+        // nothing.
         (void)::fchmod(fd, info.st_mode & 07777);
+    }
     handle_ = fd;
 }
 
@@ -205,6 +216,7 @@ void ReplacementFile::writeAll(const std::string& bytes)
     int fd = static_cast<int>(handle_);
     std::size_t done = 0;
     int error = 0;
+    detail::saveStep("new " + target_ + " written");
     while (done < bytes.size() && error == 0) {
         std::size_t allowed = detail::allowedWriteLength(bytes.size() - done);
         if (allowed == 0) {
@@ -221,8 +233,11 @@ void ReplacementFile::writeAll(const std::string& bytes)
         else
             done += static_cast<std::size_t>(put);
     }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
+    if (error == 0) {
+        detail::saveStep("new " + target_ + " flushed");
+        if (::fsync(fd) != 0)
+            error = errno;
+    }
     if (::close(fd) != 0 && error == 0)
         error = errno;
     handle_ = -1;
@@ -243,6 +258,91 @@ std::string systemRename(const std::string& from, const std::string& to)
 std::string systemRemove(const std::string& name)
 {
     return ::unlink(name.c_str()) == 0 ? std::string() : errorText(errno);
+}
+
+std::string systemKeep(const std::string& existing, const std::string& second)
+{
+    if (::link(existing.c_str(), second.c_str()) == 0)
+        return std::string();
+    const int error = errno;
+    // File systems without hard links (FAT, some network ones) get a copy.
+    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS)
+        return errorText(error);
+    int in = openFile(existing, O_RDONLY);
+    if (in < 0)
+        return errorText(errno);
+    int out = openFile(second, O_WRONLY | O_CREAT | O_EXCL);
+    if (out < 0) {
+        const int made = errno;
+        ::close(in);
+        return errorText(made);
+    }
+    int failure = 0;
+    char buffer[65536];
+    for (;;) {
+        const std::size_t got = readUpTo(in, buffer, sizeof buffer);
+        std::size_t put = 0;
+        while (put < got && failure == 0) {
+            const ssize_t n = ::write(out, buffer + put, got - put);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                failure = n < 0 ? errno : EIO;
+            else
+                put += static_cast<std::size_t>(n);
+        }
+        if (failure != 0 || got < sizeof buffer)
+            break;
+    }
+    if (failure == 0 && ::fsync(out) != 0)
+        failure = errno;
+    ::close(in);
+    if (::close(out) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(second.c_str());
+        return errorText(failure);
+    }
+    return std::string();
+}
+
+void syncFolderOf(const std::string& file) noexcept
+{
+    const std::string folder = folderPart(file);
+    int fd = openFile(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+bool nameIsTaken(const std::string& name)
+{
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0;
+}
+
+bool isRegularFile(const std::string& name)
+{
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string replacedPath(const std::string& name)
+{
+    return followLinks(name);
+}
+
+std::vector<std::string> folderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(listing))
+        names.emplace_back(entry->d_name);
+    ::closedir(listing);
+    return names;
 }
 
 void closeFile(intptr_t handle) noexcept

@@ -166,9 +166,9 @@ std::string readFileStart(const std::string& name, std::size_t maxBytes)
     return bytes;
 }
 
-ReplacementFile::ReplacementFile(const std::string& target)
-    : target_(target), replaced_(target), temporary_(detail::temporaryName(replaced_)),
-      aside_(detail::asideName(replaced_))
+ReplacementFile::ReplacementFile(const std::string& target, const std::string& token)
+    : target_(target), replaced_(target), temporary_(detail::temporaryName(replaced_, token)),
+      kept_(detail::keptName(replaced_, token))
 {
     // A target that another program holds open could not be replaced at
     // commit; finding that out now, before anything is written, gives the
@@ -189,9 +189,14 @@ ReplacementFile::ReplacementFile(const std::string& target)
     if (hadOld_ && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         throw DeckError(detail::createError(target_, errorText(ERROR_ACCESS_DENIED)));
 
-    HANDLE file = openExclusive(widePath(temporary_), GENERIC_WRITE, CREATE_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE)
-        throw DeckError(detail::createError(target_, errorText(GetLastError())));
+    detail::saveStep("new " + target_ + " created");
+    // Made new, never opened where it is: the name is this Save's alone.
+    HANDLE file = openExclusive(widePath(temporary_), GENERIC_WRITE, CREATE_NEW);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        throw DeckError(
+            detail::createError(detail::nameIsTaken(temporary_) ? temporary_ : target_, errorText(error)));
+    }
     handle_ = reinterpret_cast<intptr_t>(file);
 }
 
@@ -200,6 +205,7 @@ void ReplacementFile::writeAll(const std::string& bytes)
     HANDLE file = reinterpret_cast<HANDLE>(handle_);
     std::size_t done = 0;
     DWORD error = ERROR_SUCCESS;
+    detail::saveStep("new " + target_ + " written");
     while (done < bytes.size()) {
         std::size_t allowed = detail::allowedWriteLength(bytes.size() - done);
         if (allowed == 0) {
@@ -218,8 +224,11 @@ void ReplacementFile::writeAll(const std::string& bytes)
         }
         done += put;
     }
-    if (error == ERROR_SUCCESS && !FlushFileBuffers(file))
-        error = GetLastError();
+    if (error == ERROR_SUCCESS) {
+        detail::saveStep("new " + target_ + " flushed");
+        if (!FlushFileBuffers(file))
+            error = GetLastError();
+    }
     if (!CloseHandle(file) && error == ERROR_SUCCESS)
         error = GetLastError();
     handle_ = -1;
@@ -231,6 +240,16 @@ void ReplacementFile::writeAll(const std::string& bytes)
 }
 
 namespace detail {
+
+std::wstring widePath(const std::string& name)
+{
+    return platform::widePath(name);
+}
+
+std::string systemErrorText(unsigned long error)
+{
+    return errorText(error);
+}
 
 std::string systemRename(const std::string& from, const std::string& to)
 {
@@ -248,6 +267,54 @@ std::string systemRemove(const std::string& name)
 void closeFile(intptr_t handle) noexcept
 {
     CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+std::string systemKeep(const std::string& existing, const std::string& second)
+{
+    const std::wstring from = widePath(existing);
+    const std::wstring to = widePath(second);
+    if (CreateHardLinkW(to.c_str(), from.c_str(), nullptr))
+        return std::string();
+    const DWORD error = GetLastError();
+    // File systems without hard links (FAT, some network ones) get a copy.
+    if (error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED && error != ERROR_NOT_SAME_DEVICE)
+        return errorText(error);
+    if (!CopyFileW(from.c_str(), to.c_str(), TRUE))
+        return errorText(GetLastError());
+    return std::string();
+}
+
+void syncFolderOf(const std::string&) noexcept {}
+
+bool nameIsTaken(const std::string& name)
+{
+    return GetFileAttributesW(widePath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool isRegularFile(const std::string& name)
+{
+    const DWORD attributes = GetFileAttributesW(widePath(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+std::string replacedPath(const std::string& name)
+{
+    return name;
+}
+
+std::vector<std::string> folderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(widePath(folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(narrow(CP_ACP, found.cFileName));
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
 }
 
 std::string accessDeniedText()

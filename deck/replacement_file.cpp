@@ -1,5 +1,6 @@
 // The part of ReplacementFile that is the same on every system: the order in
-// which the old file goes aside, the new one into place, and back.
+// which the old file gets its second name, the new one goes over it, and
+// back.
 #include "deck_error.h"
 #include "platform_detail.h"
 
@@ -10,18 +11,19 @@ namespace {
 
 RenameRefusal renameRefusal;
 
+bool refused(const std::string& from, const std::string& to)
+{
+    return renameRefusal && renameRefusal(from, to);
+}
+
 std::string renameFile(const std::string& from, const std::string& to)
 {
-    if (renameRefusal && renameRefusal(from, to))
-        return detail::accessDeniedText();
-    return detail::systemRename(from, to);
+    return refused(from, to) ? detail::accessDeniedText() : detail::systemRename(from, to);
 }
 
 std::string removeFile(const std::string& name)
 {
-    if (renameRefusal && renameRefusal(name, std::string()))
-        return detail::accessDeniedText();
-    return detail::systemRemove(name);
+    return refused(name, std::string()) ? detail::accessDeniedText() : detail::systemRemove(name);
 }
 
 } // namespace
@@ -31,37 +33,56 @@ void refuseRenamesForTesting(RenameRefusal refuses)
     renameRefusal = std::move(refuses);
 }
 
+namespace detail {
+
+std::string folderPart(const std::string& path)
+{
+#ifdef _WIN32
+    const std::size_t slash = path.find_last_of("\\/");
+#else
+    const std::size_t slash = path.rfind('/');
+#endif
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace detail
+
 ReplacementFile::~ReplacementFile()
 {
-    if (state_ == State::Committed) {
-        // Only an unforeseen failure between commit and finish gets here;
-        // the old file is the one that matches the other file's old one.
-        try {
-            revert();
-        } catch (const DeckError&) {
-        }
+    // A committed file is left for the journal: only an unforeseen failure
+    // between commit and finish gets here, and the journal says which pair
+    // the folder is to hold.
+    if (state_ != State::Committed && state_ != State::Left)
+        discard();
+}
+
+void ReplacementFile::leaveToJournal() noexcept
+{
+    if (state_ == State::Written)
+        state_ = State::Left;
+}
+
+void ReplacementFile::keepOld()
+{
+    if (!hadOld_ || isKept_)
         return;
+    detail::saveStep("second name of the old " + target_);
+    const std::string reason =
+        refused(replaced_, kept_) ? detail::accessDeniedText() : detail::systemKeep(replaced_, kept_);
+    if (!reason.empty()) {
+        const std::string& named = detail::nameIsTaken(kept_) ? kept_ : target_;
+        discard();
+        throw DeckError(detail::createError(named, reason));
     }
-    discard();
+    isKept_ = true;
 }
 
 void ReplacementFile::commit()
 {
-    if (hadOld_) {
-        const std::string reason = renameFile(replaced_, aside_);
-        if (!reason.empty()) {
-            discard();
-            throw DeckError(detail::createError(target_, reason));
-        }
-    }
+    detail::saveStep("new " + target_ + " renamed over the old");
     const std::string reason = renameFile(temporary_, replaced_);
-    if (!reason.empty()) {
-        discard();
-        throwAfterUndo(detail::createError(target_, reason), [this] {
-            if (hadOld_)
-                putAsideBack();
-        });
-    }
+    if (!reason.empty())
+        throw DeckError(detail::createError(target_, reason));
     state_ = State::Committed;
 }
 
@@ -69,31 +90,31 @@ void ReplacementFile::revert()
 {
     if (state_ != State::Committed)
         return;
-    state_ = State::Done;
     if (hadOld_) {
-        putAsideBack();
-        return;
+        // The kept name goes back over the new file, so the target is never
+        // absent here either.
+        const std::string reason = renameFile(kept_, replaced_);
+        if (!reason.empty())
+            throw DeckError(detail::restoreError(target_, kept_, reason));
+        isKept_ = false;
+    } else {
+        const std::string reason = removeFile(replaced_);
+        if (!reason.empty())
+            throw DeckError(detail::deleteError(target_, reason));
     }
-    const std::string reason = removeFile(replaced_);
-    if (!reason.empty())
-        throw DeckError(detail::deleteError(target_, reason));
+    state_ = State::Done;
 }
 
-void ReplacementFile::finish() noexcept
+bool ReplacementFile::finish() noexcept
 {
     if (state_ != State::Committed)
-        return;
+        return true;
     state_ = State::Done;
-    // The new file is in place; an old one left behind is only clutter.
-    if (hadOld_)
-        removeFile(aside_);
-}
-
-void ReplacementFile::putAsideBack()
-{
-    const std::string reason = renameFile(aside_, replaced_);
-    if (!reason.empty())
-        throw DeckError(detail::restoreError(target_, aside_, reason));
+    if (!isKept_)
+        return true;
+    detail::saveStep("kept old " + target_ + " removed");
+    isKept_ = !removeFile(kept_).empty();
+    return !isKept_;
 }
 
 void ReplacementFile::discard() noexcept
@@ -104,6 +125,9 @@ void ReplacementFile::discard() noexcept
     }
     if (state_ == State::Open || state_ == State::Written)
         removeFile(temporary_);
+    // The target is still the old file, so its second name is only clutter.
+    if (isKept_ && state_ != State::Committed)
+        isKept_ = !removeFile(kept_).empty();
     state_ = State::Done;
 }
 

@@ -2,6 +2,7 @@
 
 #include "deck_error.h"
 #include "platform.h"
+#include "save_journal.h"
 #include "save_preview.h"
 
 #include <charconv>
@@ -116,22 +117,49 @@ void saveDecks(const CardList& cards, const DeckTable& table)
     validateDecks(cards, validated);
     const std::string stateText = buildStateText(cards, validated);
 
-    // Both files are written in full beside the old ones before either is
-    // replaced, and the old deck file stays aside until the state file is in
-    // place, so the character never plays with a deck file and a state file
-    // from different Saves.
-    platform::ReplacementFile deckFile(DeckFileName);
+    // An earlier Save of this window that could not be undone in full is
+    // put right first, so its journal never acts on this Save's files.
+    repairInterruptedSave();
+
+    // Both files are written in full beside the old ones, and the old ones
+    // given second names, before the journal says the new pair is to stand
+    // and either is renamed over its old one; so the character never plays
+    // with a deck file and a state file from different Saves, and neither
+    // file is ever absent.
+    platform::SaveJournal journal;
+    platform::ReplacementFile deckFile(DeckFileName, journal.token());
     deckFile.writeAll(encodeDeckFile(validated));
-    platform::ReplacementFile stateFile(StateFileName);
+    platform::ReplacementFile stateFile(StateFileName, journal.token());
     stateFile.writeAll(stateText);
-    deckFile.commit();
+    deckFile.keepOld();
+    stateFile.keepOld();
+    journal.markCommitted({&deckFile, &stateFile});
     try {
+        deckFile.commit();
         stateFile.commit();
     } catch (const DeckError& failure) {
-        throwAfterUndo(failure.what(), [&deckFile] { deckFile.revert(); });
+        std::string message = failure.what();
+        try {
+            journal.markUndoing();
+        } catch (const DeckError& markFailure) {
+            // The journal still says the new pair is to stand, so all of it
+            // stays for the next start to complete.
+            journal.keep();
+            deckFile.leaveToJournal();
+            stateFile.leaveToJournal();
+            throwAfterUndo(message, [&] { throw markFailure; });
+        }
+        throwAfterUndo(message, [&] {
+            try {
+                stateFile.revert();
+                deckFile.revert();
+            } catch (const DeckError&) {
+                journal.keep();
+                throw;
+            }
+        });
     }
-    stateFile.finish();
-    deckFile.finish();
+    journal.finish({&deckFile, &stateFile});
 }
 
 } // namespace deck

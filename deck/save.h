@@ -21,10 +21,14 @@ void validateDecks(const CardList& cards, DeckTable& table);
 std::string buildStateText(const CardList& cards, const DeckTable& table);
 
 // Validates a copy of the table and writes it to "deck.dat" and "cfg.txt" in
-// the working directory. Returns only when both files are in place; on any
+// the working directory, first putting right what an interrupted Save left
+// (see save_journal.h). Returns only when both files are in place; on any
 // failure it throws, the table is as the caller has it and both old files
 // are as they were (the message says so where putting the old "deck.dat"
-// back failed too).
+// back failed too; the journal then stays, for the next start or Save to
+// finish the undo). A process that ends half way leaves a folder that
+// repairInterruptedSave() puts right, and neither file is absent at any
+// moment.
 void saveDecks(const CardList& cards, const DeckTable& table);
 
 } // namespace deck

@@ -5,7 +5,9 @@
 #include "enter_press.h"
 #include "error_box.h"
 #include "frozen_panes.h"
+#include "question_box.h"
 #include "save.h"
+#include "save_journal.h"
 #include "save_status.h"
 #include "status_text.h"
 #include "step_text.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -72,7 +75,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
     : QMainWindow(parent),
       folder_(folder), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
                                        showCells(cells);
-                                       status_->say(said);
+                                       status_->showMessage(said);
                                    }}
 {
     // The font is set before any control exists, so each takes it on
@@ -138,6 +141,8 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
         }
     }
     status_->refreshAll(deckFileRead_);
+    if (!repairNotice_.isEmpty())
+        status_->showNotice(repairNotice_);
 }
 
 TForm1::~TForm1() = default;
@@ -212,6 +217,10 @@ void TForm1::startup()
     runHandler([this] {
         if (!folder_.isEmpty())
             deck::platform::enterFolder(folder_.toLocal8Bit().toStdString());
+        // Before anything is read, so the window never shows a pair of
+        // files from two Saves.
+        repairNotice_ = QString::fromStdString(deck::repairText(deck::repairInterruptedSave()));
+        snapshot_ = deck::takeFolderSnapshot();
         deck::readCardList(deck::CardFileName, cards);
         editor::setLiteralTitle(this, displayText(cards, 0));
         random = std::make_unique<deck::ClockSeededRandom>();
@@ -362,9 +371,14 @@ deck::RandomSource& TForm1::randomSource()
     return *random;
 }
 
-void TForm1::save()
+bool TForm1::save()
 {
+    for (const std::string& name : deck::filesChangedSince(snapshot_))
+        if (!editor::askQuestion(displayText(deck::changedFileQuestion(name)), isVisible() ? this : nullptr))
+            return false;
     deck::saveDecks(cards, table);
+    snapshot_ = deck::takeFolderSnapshot();
+    return true;
 }
 
 void TForm1::end()
@@ -373,23 +387,26 @@ void TForm1::end()
     QCoreApplication::exit(0);
 }
 
-void TForm1::saveAndEnd()
+bool TForm1::saveAndEnd()
 {
-    save();
+    if (!save())
+        return false;
     end();
+    return true;
 }
 
 void TForm1::saveAndKeepEditing()
 {
     runHandler([this] {
-        save();
+        if (!save())
+            return;
         // What was written, as Save's validation of its own copy made it;
         // a failed Save has thrown before anything here changed.
         const deck::DeckTable before = table;
         deck::validateDecks(cards, table);
         const std::string said = deck::savedText(cards, before, table);
         showEdit(before, deck::tableCells(), deck::saveStepText());
-        status_->say(QString::fromStdString(said));
+        status_->showMessage(QString::fromStdString(said));
     });
 }
 
@@ -407,15 +424,15 @@ void TForm1::Button3Click()
 {
     runHandler([this] {
         const deck::DeckTable before = table;
-        try {
-            deck::fillAiDeck(cards, table, randomSource());
-            saveAndEnd();
-        } catch (...) {
-            // The drawn counts stay in the table when Save fails: the grid
-            // shows them before the error does, and Undo takes them back.
-            showEdit(before, deck::deckCells(deck::AiDeck), deck::aiDrawStepText());
-            throw;
-        }
+        bool ended = false;
+        // The drawn counts stay in the table when Save fails or is declined:
+        // the grid shows them before the error does, and Undo takes them back.
+        const auto keepDraw = qScopeGuard([&] {
+            if (!ended)
+                showEdit(before, deck::deckCells(deck::AiDeck), deck::aiDrawStepText());
+        });
+        deck::fillAiDeck(cards, table, randomSource());
+        ended = saveAndEnd();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "card_list.h"
 #include "deck_table.h"
 #include "edit_command.h"
+#include "file_snapshot.h"
 #include "grid_view.h"
 #include "platform.h"
 #include "rules.h"
@@ -88,16 +89,23 @@ private:
     void showEdit(const deck::DeckTable& before, const deck::CellList& cells, const std::string& what);
     void buildHistory();
     void showContextMenu(const QPoint& globalPos, int deck);
-    // Every Save goes through save; the Save button then ends.
-    void save();
+    // Every Save goes through save: it asks about files another program
+    // changed since they were read or saved, and is false where the user
+    // said No, nothing then changed. The Save button then ends.
+    bool save();
     void end();
-    void saveAndEnd();
+    bool saveAndEnd();
     deck::RandomSource& randomSource();
 
     const QString folder_;
     deck::CardList cards;
     deck::DeckTable table;
     std::unique_ptr<deck::RandomSource> random;
+    // deck.dat and cfg.txt as start-up found them (after putting right an
+    // interrupted Save), then as the last Save left them.
+    deck::FolderSnapshot snapshot_;
+    // What start-up's repair of an interrupted Save did, for the status bar.
+    QString repairNotice_;
 
     FrozenPanes* panes_ = nullptr;
     SaveStatus* status_ = nullptr;

@@ -44,8 +44,13 @@ void SaveStatus::refreshAll(bool deckFileRead)
 
 void SaveStatus::cellsChanged(const deck::CellList& cells)
 {
-    if (!known_)
+    const bool hadNotice = !notice_.isEmpty();
+    notice_.clear();
+    if (!known_) {
+        if (hadNotice)
+            show();
         return;
+    }
     std::set<int> decks;
     for (const deck::Cell& cell : cells)
         decks.insert(cell.deck);
@@ -155,6 +160,8 @@ void SaveStatus::show()
     shownDeck_ = shownDeck();
     if (known_ && shownDeck_ != 0)
         bar_->showMessage(fromUtf8(deck::deckStatusText(shownDeck_, previews_[shownDeck_])));
+    else if (!notice_.isEmpty())
+        bar_->showMessage(notice_);
     else
         bar_->clearMessage();
     // Set only when it changes: each change is announced to screen readers.
@@ -177,13 +184,14 @@ void SaveStatus::showMessage(const QString& text)
     bar_->showMessage(text);
 }
 
+void SaveStatus::showNotice(const QString& text)
+{
+    notice_ = text;
+    show();
+}
+
 void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)
 {
     showMessage(fromUtf8(deck::refusedAddText(cardName.toStdString(), deck, table_.count(row, deck),
                                               deck::deckTotal(table_, deck))));
-}
-
-void SaveStatus::say(const QString& text)
-{
-    bar_->showMessage(text);
 }

@@ -43,14 +43,14 @@ public:
     void watch(QWidget* widget, int deck);
     void setHoveredDeck(int deck);
     void setFocusedDeck(int deck);
-    // A passing message in the left part, until a count changes or another
-    // deck's status is due.
+    // A passing message in the left part (why "+" took no copy, what was
+    // undone, what Save changed), until a count changes or another deck's
+    // status is due.
     void showMessage(const QString& text);
     // Says why "+" took no copy, as such a message.
     void showRefusedAdd(const QString& cardName, int row, int deck);
-    // Says what the last command did (what was undone, what Save changed),
-    // likewise until a count changes or another deck's status is due.
-    void say(const QString& text);
+    // A line of news shown in place of the summary until a count changes.
+    void showNotice(const QString& text);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,4 +83,5 @@ private:
     QSet<const QObject*> themed_;
     // Whether each deck's header is drawn marked.
     std::array<bool, deck::DeckCount + 1> markShown_{};
+    QString notice_;
 };

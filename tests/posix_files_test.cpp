@@ -80,6 +80,34 @@ TEST_F(PosixFiles, SaveKeepsThePermissionBits)
     EXPECT_EQ(permissionBits("cfg.txt"), 0604u);
 }
 
+struct stat statOf(const std::string& name)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
+    return info;
+}
+
+TEST_F(PosixFiles, SavingAsRootKeepsTheOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another owner";
+    test::writeFile("deck.dat", "old deck");
+    test::writeFile("cfg.txt", "old state");
+    ASSERT_EQ(::chown("deck.dat", 1234, 5678), 0);
+    ASSERT_EQ(::chown("cfg.txt", 4321, 8765), 0);
+    ASSERT_EQ(::chmod("cfg.txt", 02660), 0);
+    saveDecks(noCards, DeckTable());
+    EXPECT_EQ(test::readFile("deck.dat"), zeroDeckFile);
+    EXPECT_EQ(test::readFile("cfg.txt"), headAndTail);
+    EXPECT_EQ(statOf("deck.dat").st_uid, 1234u);
+    EXPECT_EQ(statOf("deck.dat").st_gid, 5678u);
+    EXPECT_EQ(statOf("cfg.txt").st_uid, 4321u);
+    EXPECT_EQ(statOf("cfg.txt").st_gid, 8765u);
+    // The permission bits are set after the owner, which would clear the
+    // set-group bit.
+    EXPECT_EQ(permissionBits("cfg.txt"), 02660u);
+}
+
 TEST_F(PosixFiles, SaveWritesTheFilesThatLinksPointTo)
 {
     // deck.dat links into a folder of its own, cfg.txt by a full path to a
@@ -107,8 +135,10 @@ TEST_F(PosixFiles, AFailedSavePutsBackTheFileALinkPointsTo)
     test::writeFile("shared/deck.dat", "old deck");
     fs::create_symlink("shared/deck.dat", "deck.dat");
     test::writeFile("cfg.txt", "old state");
+    // The new state file, whatever its Save's token, going over the old one.
     platform::refuseRenamesForTesting([](const std::string& from, const std::string& to) {
-        return from == "cfg.txt.new" && to == "cfg.txt";
+        return from.rfind("cfg.txt.", 0) == 0 && from.size() > 4 &&
+               from.compare(from.size() - 4, 4, ".new") == 0 && to == "cfg.txt";
     });
     EXPECT_EQ(errorOf([] { saveDecks(noCards, DeckTable()); }),
               "Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". Permission denied");

@@ -3,6 +3,7 @@
 #include "platform.h"
 #include "rules.h"
 #include "save.h"
+#include "save_journal.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -183,12 +184,28 @@ TEST(Save, ShortCardListFailsAfterTheRowsBeforeIt)
     EXPECT_EQ(table.count(5, 1), 5);
 }
 
+// The token the Saves of these tests take, so that they know the names
+// beside the files.
+const std::string Token = "Tok3n1";
+const std::string Journal = "deckedit." + Token + ".save";
+
+std::string beside(const std::string& file, const char* end)
+{
+    return file + "." + Token + end;
+}
+
 class SaveFiles : public test::InTempFolder {
 protected:
+    void SetUp() override
+    {
+        test::InTempFolder::SetUp();
+        platform::setSaveTokenForTesting(Token);
+    }
     void TearDown() override
     {
         platform::failWritesAfterForTesting(std::nullopt);
         platform::refuseRenamesForTesting(nullptr);
+        platform::setSaveTokenForTesting(std::nullopt);
         test::InTempFolder::TearDown();
     }
 
@@ -240,8 +257,7 @@ TEST_F(SaveFiles, FromTheFilesToTheFilesAsStartUpReadsThem)
 
     EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
     EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
-    EXPECT_FALSE(test::fileExists("deck.dat.new"));
-    EXPECT_FALSE(test::fileExists("cfg.txt.new"));
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat", "names.txt"}));
 }
 
 TEST_F(SaveFiles, RulesAppliedToALoadedTableAreSaved)
@@ -313,20 +329,28 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFiles)
     EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
 }
 
-TEST_F(SaveFiles, AFailureBeforeTheReplacementLeavesBothOldFiles)
+TEST_F(SaveFiles, AFolderInTheWayBesideAFileIsNamedAndLeavesBothOldFiles)
 {
-    writeOldFiles();
-    // The state file's temporary cannot be made: deck.dat is written but not yet in place.
-    test::makeFolder("cfg.txt.new");
-    WorkedExample example;
-    const DeckTable before = example.table;
-    EXPECT_EQ(saveError(example.cards, example.table)
-                  .rfind("Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". ", 0),
-              0u);
-    EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
-    EXPECT_EQ(test::readFile("cfg.txt"), OldState);
-    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "cfg.txt.new", "deck.dat"}));
-    EXPECT_EQ(example.table, before);
+    // A folder where the new state file is to be written (deck.dat is then
+    // written but not yet in place), where the old deck file is to get its
+    // second name, or where the journal is to be.
+    for (const std::string& inTheWay : {beside("cfg.txt", ".new"), beside("deck.dat", ".old"), Journal}) {
+        writeOldFiles();
+        test::makeFolder(inTheWay);
+        WorkedExample example;
+        const DeckTable before = example.table;
+        EXPECT_EQ(saveError(example.cards, example.table)
+                      .rfind("Cannot create file \"" + test::pathInFolder(inTheWay) + "\". ", 0),
+                  0u)
+            << inTheWay;
+        EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
+        EXPECT_EQ(test::readFile("cfg.txt"), OldState);
+        std::vector<std::string> left{"cfg.txt", "deck.dat", inTheWay};
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(test::folderEntries(), left);
+        EXPECT_EQ(example.table, before);
+        std::filesystem::remove(inTheWay);
+    }
 }
 
 TEST_F(SaveFiles, AShortCardListWritesNothingAndLeavesTheTable)
@@ -342,9 +366,9 @@ TEST_F(SaveFiles, AShortCardListWritesNothingAndLeavesTheTable)
     EXPECT_EQ(table, before);
 }
 
-// Each rename or removal that Save makes, refused in turn: the old deck file
-// going aside, the new one going in its place, the new state file going in
-// its place.
+// Each second name, rename or removal that Save makes, refused in turn: the
+// old deck file's and the old state file's second names, the new deck file
+// going over the old one, the new state file going over the old one.
 struct RefusedStep {
     const char* what;
     platform::RenameRefusal refuses;
@@ -356,7 +380,8 @@ void PrintTo(const RefusedStep& step, std::ostream* out)
     *out << step.what;
 }
 
-bool renames(const std::string& from, const std::string& to, const char* wantedFrom, const char* wantedTo)
+bool renames(const std::string& from, const std::string& to, const std::string& wantedFrom,
+             const std::string& wantedTo)
 {
     return from == wantedFrom && to == wantedTo;
 }
@@ -382,31 +407,35 @@ TEST_P(RefusedRename, LeavesBothOldFilesAndTheTable)
     EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveFiles, RefusedRename,
-                         ::testing::Values(RefusedStep{"old deck file aside",
-                                                       [](const std::string& from, const std::string& to) {
-                                                           return renames(from, to, "deck.dat",
-                                                                          "deck.dat.before-save");
-                                                       },
-                                                       "deck.dat"},
-                                           RefusedStep{"new deck file in place",
-                                                       [](const std::string& from, const std::string& to) {
-                                                           return renames(from, to, "deck.dat.new",
-                                                                          "deck.dat");
-                                                       },
-                                                       "deck.dat"},
-                                           RefusedStep{"new state file in place",
-                                                       [](const std::string& from, const std::string& to) {
-                                                           return renames(from, to, "cfg.txt.new", "cfg.txt");
-                                                       },
-                                                       "cfg.txt"}));
+INSTANTIATE_TEST_SUITE_P(
+    SaveFiles, RefusedRename,
+    ::testing::Values(RefusedStep{"old deck file kept",
+                                  [](const std::string& from, const std::string& to) {
+                                      return renames(from, to, "deck.dat", beside("deck.dat", ".old"));
+                                  },
+                                  "deck.dat"},
+                      RefusedStep{"old state file kept",
+                                  [](const std::string& from, const std::string& to) {
+                                      return renames(from, to, "cfg.txt", beside("cfg.txt", ".old"));
+                                  },
+                                  "cfg.txt"},
+                      RefusedStep{"new deck file in place",
+                                  [](const std::string& from, const std::string& to) {
+                                      return renames(from, to, beside("deck.dat", ".new"), "deck.dat");
+                                  },
+                                  "deck.dat"},
+                      RefusedStep{"new state file in place",
+                                  [](const std::string& from, const std::string& to) {
+                                      return renames(from, to, beside("cfg.txt", ".new"), "cfg.txt");
+                                  },
+                                  "cfg.txt"}));
 
 TEST_F(SaveFiles, AFailedStateFileRemovesADeckFileThatWasNotThere)
 {
     test::writeFile("cfg.txt", OldState);
     WorkedExample example;
     platform::refuseRenamesForTesting([](const std::string& from, const std::string& to) {
-        return renames(from, to, "cfg.txt.new", "cfg.txt");
+        return renames(from, to, beside("cfg.txt", ".new"), "cfg.txt");
     });
     EXPECT_EQ(saveError(example.cards, example.table),
               "Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". " + test::AccessDeniedText);
@@ -414,41 +443,139 @@ TEST_F(SaveFiles, AFailedStateFileRemovesADeckFileThatWasNotThere)
     EXPECT_EQ(test::folderEntries(), std::vector<std::string>{"cfg.txt"});
 }
 
-TEST_F(SaveFiles, AnOldDeckFileThatCannotBePutBackIsNamedInTheSameMessage)
+TEST_F(SaveFiles, AnOldDeckFileThatCannotBePutBackIsNamedAndTheNextStartPutsItBack)
 {
-    const std::string putBackFailure = "\nCannot restore file \"" + test::pathInFolder("deck.dat") +
-                                       "\" from \"" + test::pathInFolder("deck.dat.before-save") + "\". " +
-                                       test::AccessDeniedText;
+    const std::string kept = beside("deck.dat", ".old");
     struct Case {
-        const char* failingTarget;
-        const char* failingFile;
-        // What stands as deck.dat afterwards: the new file or none.
-        std::optional<std::string> deckFile;
-    } cases[] = {{"cfg.txt", "cfg.txt", workedExampleDeckFile()}, {"deck.dat", "deck.dat", std::nullopt}};
+        bool hadOldDeck;
+        std::string undoFailure;
+        // What the failed Save leaves: the new deck file, the old state file,
+        // the journal, and the old deck file where the message says.
+        std::vector<std::string> left;
+    } cases[] = {
+        {true,
+         "\nCannot restore file \"" + test::pathInFolder("deck.dat") + "\" from \"" +
+             test::pathInFolder(kept) + "\". " + test::AccessDeniedText,
+         {"cfg.txt", "deck.dat", kept, Journal}},
+        {false,
+         "\nCannot delete file \"" + test::pathInFolder("deck.dat") + "\". " + test::AccessDeniedText,
+         {"cfg.txt", "deck.dat", Journal}},
+    };
     for (const Case& c : cases) {
-        writeOldFiles();
-        std::error_code ignored;
-        std::filesystem::remove("deck.dat.before-save", ignored);
-        const std::string failingTarget = c.failingTarget;
-        platform::refuseRenamesForTesting([failingTarget](const std::string& from, const std::string& to) {
-            return renames(from, to, (failingTarget + ".new").c_str(), failingTarget.c_str()) ||
-                   from == "deck.dat.before-save";
+        if (c.hadOldDeck)
+            test::writeFile("deck.dat", OldDeck);
+        test::writeFile("cfg.txt", OldState);
+        platform::refuseRenamesForTesting([&](const std::string& from, const std::string& to) {
+            return renames(from, to, beside("cfg.txt", ".new"), "cfg.txt") || from == kept ||
+                   (from == "deck.dat" && to.empty());
         });
         WorkedExample example;
         EXPECT_EQ(saveError(example.cards, example.table), "Cannot create file \"" +
-                                                               test::pathInFolder(c.failingFile) + "\". " +
-                                                               test::AccessDeniedText + putBackFailure);
-        // The old decks are kept where the message says, and nothing else is left.
-        EXPECT_EQ(test::readFile("deck.dat.before-save"), OldDeck);
+                                                               test::pathInFolder("cfg.txt") + "\". " +
+                                                               test::AccessDeniedText + c.undoFailure);
+        EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
         EXPECT_EQ(test::readFile("cfg.txt"), OldState);
-        if (c.deckFile) {
-            EXPECT_EQ(test::readFile("deck.dat"), *c.deckFile);
-            EXPECT_EQ(test::folderEntries(),
-                      (std::vector<std::string>{"cfg.txt", "deck.dat", "deck.dat.before-save"}));
-        } else {
-            EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat.before-save"}));
+        if (c.hadOldDeck) {
+            EXPECT_EQ(test::readFile(kept), OldDeck);
         }
+        EXPECT_EQ(test::folderEntries(), c.left);
         platform::refuseRenamesForTesting(nullptr);
+
+        // The next start finishes the undo.
+        EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Undone);
+        EXPECT_EQ(test::readFile("cfg.txt"), OldState);
+        if (c.hadOldDeck) {
+            EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
+            EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+        } else {
+            EXPECT_EQ(test::folderEntries(), std::vector<std::string>{"cfg.txt"});
+        }
+        std::filesystem::remove("deck.dat");
+    }
+}
+
+TEST_F(SaveFiles, ALaterSaveOfTheSameWindowFinishesTheUndoFirst)
+{
+    writeOldFiles();
+    const std::string kept = beside("deck.dat", ".old");
+    platform::refuseRenamesForTesting([&](const std::string& from, const std::string& to) {
+        return renames(from, to, beside("cfg.txt", ".new"), "cfg.txt") || from == kept;
+    });
+    WorkedExample example;
+    EXPECT_NE(saveError(example.cards, example.table), "no error");
+    platform::refuseRenamesForTesting(nullptr);
+    platform::setSaveTokenForTesting(std::nullopt);
+    saveDecks(example.cards, example.table);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+    // Nothing is left for the next start to undo over the new pair.
+    EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Nothing);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+}
+
+TEST_F(SaveFiles, AnotherEditorsRunningSaveIsLeftAloneAndItsLeftoversGoLater)
+{
+    writeOldFiles();
+    WorkedExample example;
+    platform::setSaveTokenForTesting("Other1");
+    {
+        // Held as the other editor's running Save holds its journal.
+        platform::SaveJournal other;
+        test::writeFile("deck.dat.Other1.new", "half written");
+        platform::setSaveTokenForTesting(std::nullopt);
+        EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Nothing);
+        saveDecks(example.cards, example.table);
+        EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+        EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+        EXPECT_EQ(test::readFile("deck.dat.Other1.new"), "half written");
+        EXPECT_EQ(
+            test::folderEntries(),
+            (std::vector<std::string>{"cfg.txt", "deck.dat", "deck.dat.Other1.new", "deckedit.Other1.save"}));
+    }
+    // That Save ended without its own cleanup: its file is a leftover now.
+    EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Undone);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+}
+
+TEST_F(SaveFiles, WhatAnEarlierVersionLeftWhenCutOffIsPutRight)
+{
+    // That version moved each old file aside as ".before-save", wrote each
+    // new one as ".new", renamed deck.dat's and then cfg.txt's, and removed
+    // cfg.txt's old file before deck.dat's.
+    const std::string NewDeck = workedExampleDeckFile();
+    struct Case {
+        const char* when;
+        std::vector<std::pair<std::string, std::string>> files;
+        RepairOutcome outcome;
+    } cases[] = {
+        {"old deck.dat aside",
+         {{"deck.dat.before-save", OldDeck},
+          {"deck.dat.new", NewDeck},
+          {"cfg.txt", OldState},
+          {"cfg.txt.new", WorkedExampleState}},
+         RepairOutcome::Undone},
+        {"old cfg.txt aside",
+         {{"deck.dat", NewDeck},
+          {"deck.dat.before-save", OldDeck},
+          {"cfg.txt.before-save", OldState},
+          {"cfg.txt.new", WorkedExampleState}},
+         RepairOutcome::Undone},
+        {"old cfg.txt removed",
+         {{"deck.dat", NewDeck}, {"deck.dat.before-save", OldDeck}, {"cfg.txt", WorkedExampleState}},
+         RepairOutcome::Completed},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : test::folderEntries())
+            std::filesystem::remove(name);
+        for (const auto& [name, bytes] : c.files)
+            test::writeFile(name, bytes);
+        EXPECT_EQ(repairInterruptedSave(), c.outcome) << c.when;
+        const bool complete = c.outcome == RepairOutcome::Completed;
+        EXPECT_EQ(test::readFile("deck.dat"), complete ? NewDeck : OldDeck) << c.when;
+        EXPECT_EQ(test::readFile("cfg.txt"), complete ? WorkedExampleState : OldState) << c.when;
+        EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"})) << c.when;
     }
 }
 
@@ -461,8 +588,7 @@ TEST_F(SaveFiles, AFolderInTheStateFilesPlaceLeavesTheOldDeckFile)
     EXPECT_EQ(saveError(example.cards, example.table),
               "Cannot create file \"" + test::pathInFolder("cfg.txt") + "\". Is a directory");
     EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
-    EXPECT_FALSE(test::fileExists("deck.dat.new"));
-    EXPECT_FALSE(test::fileExists("cfg.txt.new"));
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
 }
 #endif
 

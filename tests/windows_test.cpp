@@ -10,6 +10,7 @@
 
 #include "windows_api.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -75,10 +76,24 @@ std::string fileBytes(const std::wstring& name)
     return bytes;
 }
 
-bool exists(const std::wstring& name)
+// The names in the working folder, sorted.
+std::vector<std::wstring> entries()
 {
-    return GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(L"*", &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do
+            if (std::wstring(found.cFileName) != L"." && std::wstring(found.cFileName) != L"..")
+                names.push_back(found.cFileName);
+        while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
+
+const std::vector<std::wstring> threeFiles = {L"cfg.txt", L"deck.dat", L"names.txt"};
 
 std::string errorOf(void (*action)())
 {
@@ -191,9 +206,9 @@ TEST_P(HeldOpenTest, ReplacingFailsBeforeAnythingIsWritten)
 {
     writeFile(L"deck.dat", "old deck");
     hold(L"deck.dat");
-    EXPECT_EQ(errorOf([] { deck::platform::ReplacementFile file("deck.dat"); }),
+    EXPECT_EQ(errorOf([] { deck::platform::ReplacementFile file("deck.dat", "Tok3n1"); }),
               expected("create", L"deck.dat"));
-    EXPECT_FALSE(exists(L"deck.dat.new"));
+    EXPECT_EQ(entries(), std::vector<std::wstring>{L"deck.dat"});
     CloseHandle(holder_);
     holder_ = INVALID_HANDLE_VALUE;
     EXPECT_EQ(fileBytes(L"deck.dat"), "old deck");
@@ -213,8 +228,7 @@ TEST_P(HeldOpenTest, SaveWithTheStateFileHeldKeepsBothOldFiles)
               }),
               expected("create", L"cfg.txt"));
     EXPECT_EQ(fileBytes(L"deck.dat"), "old deck");
-    EXPECT_FALSE(exists(L"deck.dat.new"));
-    EXPECT_FALSE(exists(L"cfg.txt.new"));
+    EXPECT_EQ(entries(), threeFiles);
     CloseHandle(holder_);
     holder_ = INVALID_HANDLE_VALUE;
     EXPECT_EQ(fileBytes(L"cfg.txt"), "old state");
@@ -241,8 +255,7 @@ TEST_F(ReadOnlyTest, AReadOnlyDeckFileFailsSaveBeforeAnythingIsReplaced)
     SetFileAttributesW(L"deck.dat", FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(fileBytes(L"deck.dat"), "old deck");
     EXPECT_EQ(fileBytes(L"cfg.txt"), "old state");
-    for (const wchar_t* extra : {L"deck.dat.new", L"deck.dat.before-save", L"cfg.txt.new"})
-        EXPECT_FALSE(exists(extra));
+    EXPECT_EQ(entries(), threeFiles);
 }
 
 class WideFolderTest : public FolderTest {
@@ -272,8 +285,7 @@ TEST_F(WideFolderTest, LoadsAndSavesInAFolderWithNonAsciiName)
     deck::saveDecks(cards, table);
     EXPECT_EQ(fileBytes(L"deck.dat"), std::string(2800, '\0'));
     EXPECT_EQ(fileBytes(L"cfg.txt"), headAndTail);
-    EXPECT_FALSE(exists(L"deck.dat.new"));
-    EXPECT_FALSE(exists(L"cfg.txt.new"));
+    EXPECT_EQ(entries(), threeFiles);
 }
 
 TEST_F(WideFolderTest, MessageNamesTheFolderInTheAnsiCodePage)

@@ -7,6 +7,7 @@
 #include "error_box.h"
 #include "frozen_panes.h"
 #include "platform.h"
+#include "question_box.h"
 #include "shift_jis_card_file.h"
 #include "shown_message.h"
 #include "system_texts.h"
@@ -55,6 +56,32 @@
 namespace {
 
 using namespace window_driver;
+
+// Six cards A to F; the draws of AI Randomdeck that give rows 1 to 5 four
+// copies each (each draws below 5 and then 3) and row 6 none (it draws 9).
+QList<QByteArray> sixNames()
+{
+    QList<QByteArray> names = {"A", "B", "C", "D", "E", "F"};
+    while (names.size() < 50)
+        names << "";
+    return names;
+}
+std::vector<int> fourEachDraws()
+{
+    return {0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 9};
+}
+// deck.dat after those draws from an empty table: the empty Default deck
+// gets one of each card.
+QByteArray fourEachDeckFile()
+{
+    QList<Count> counts;
+    for (int row = 1; row <= 6; ++row)
+        counts.append({row, 1, 1});
+    for (int row = 1; row <= 5; ++row)
+        counts.append({row, 14, 4});
+    return deckFile(counts);
+}
+
 
 // A widget's look drawn over the colour beneath it, as the grid draws its
 // parts over their row's band.
@@ -129,6 +156,9 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     QString startFolder;
     QStringList reports;
+    // The questions asked, and the answer each gets.
+    QStringList questions;
+    bool answerYes = false;
     QStringList reportTitles;
     QList<bool> shownAtReport;
 
@@ -183,6 +213,12 @@ private slots:
         reports.clear();
         reportTitles.clear();
         shownAtReport.clear();
+        questions.clear();
+        answerYes = false;
+        editor::setQuestionAnswerer([this](const QString&, const QString& text) {
+            questions << text;
+            return answerYes;
+        });
         editor::setErrorReporter([this](const QString& title, const QString& text) {
             reportTitles << title;
             reports << text;
@@ -194,6 +230,7 @@ private slots:
 
     void cleanup()
     {
+        editor::setQuestionAnswerer({});
         editor::setErrorReporter({});
         QDir::setCurrent(startFolder);
         folder.reset();
@@ -739,28 +776,19 @@ private slots:
 
     void aiRandomdeckDrawsSavesAndEnds()
     {
-        QList<QByteArray> names = {"A", "B", "C", "D", "E", "F"};
-        while (names.size() < 50)
-            names << "";
+        const QList<QByteArray> names = sixNames();
         writeBytes("names.txt", cardFile("Six", names));
         writeBytes("deck.dat", QByteArray());
         auto form = openWindow();
         QCOMPARE(reports, QStringList());
-        // Rows 1 to 5 draw below 5 and then 3, giving 4 each; row 6 draws 9.
-        form->replaceRandomSource(
-            std::make_unique<deck::ScriptedRandom>(std::vector<int>{0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 9}));
+        form->replaceRandomSource(std::make_unique<deck::ScriptedRandom>(fourEachDraws()));
 
         QCOMPARE(runLoop([&] { click(form->Button3); }, 5000), EndedByProgram);
         QCOMPARE(reports, QStringList());
         // The program ends without showing the drawn counts.
         QCOMPARE(shownCount(*form, 1, 14), QStringLiteral("0"));
 
-        QList<Count> counts;
-        for (int row = 1; row <= 6; ++row)
-            counts.append({row, 1, 1}); // the empty Default deck gets one of each card
-        for (int row = 1; row <= 5; ++row)
-            counts.append({row, 14, 4});
-        QCOMPARE(readBytes("deck.dat"), deckFile(counts));
+        QCOMPARE(readBytes("deck.dat"), fourEachDeckFile());
 
         QByteArray state = stateFileHead();
         for (int row = 1; row <= 50; ++row)
@@ -787,6 +815,144 @@ private slots:
                                  .arg(inFolder("cfg.txt"))});
         QCOMPARE(shownWhenReported, (QStringList{"1", "2", "3", "4", "0", "1"}));
         QCOMPARE(readBytes("deck.dat"), deckFile({{6, 14, 2}}));
+    }
+
+    // The files a Save killed after it had written both new files (its
+    // journal marked complete) or before (its journal still empty) leaves.
+    void anInterruptedSaveIsPutRightAtStartAndSaid_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("both new files complete") << QByteArray("c11\n") << true;
+        QTest::newRow("new files not yet complete") << QByteArray() << false;
+    }
+
+    void anInterruptedSaveIsPutRightAtStartAndSaid()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(bool, completed);
+        writeBytes("names.txt", alphaBetaCards());
+        const QByteArray oldDeck = deckFile({{1, 1, 4}});
+        const QByteArray newDeck = deckFile({{1, 1, 7}});
+        writeBytes("deck.dat", oldDeck);
+        writeBytes("cfg.txt", "old state");
+        writeBytes("deck.dat.Ab12Cd.old", oldDeck);
+        writeBytes("cfg.txt.Ab12Cd.old", "old state");
+        writeBytes("deck.dat.Ab12Cd.new", newDeck);
+        writeBytes("cfg.txt.Ab12Cd.new", "new state");
+        writeBytes("deckedit.Ab12Cd.save", journal);
+
+        auto form = openWindow();
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(form->statusBar()->currentMessage(),
+                 completed ? QStringLiteral("An interrupted Save was completed")
+                           : QStringLiteral("An interrupted Save was undone"));
+        QCOMPARE(QDir().entryList(QDir::Files, QDir::Name),
+                 (QStringList{"cfg.txt", "deck.dat", "names.txt"}));
+        QCOMPARE(readBytes("deck.dat"), completed ? newDeck : oldDeck);
+        QCOMPARE(readBytes("cfg.txt"), completed ? QByteArray("new state") : QByteArray("old state"));
+        // The grid shows the decks that now stand.
+        QCOMPARE(shownCount(*form, 1, 1), completed ? QStringLiteral("7") : QStringLiteral("4"));
+
+        // The first change of a count gives the bar back to the decks.
+        clickAt(*form, minusAt(1, 1));
+        QCOMPARE(form->statusBar()->currentMessage(), statusText(*form));
+        QVERIFY(!form->statusBar()->currentMessage().startsWith(QStringLiteral("An interrupted")));
+    }
+
+    void saveAsksBeforeWritingOverAChangedFile_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Save, deck.dat, No") << false << "deck.dat" << false;
+        QTest::newRow("Ctrl+S, cfg.txt, No") << true << "cfg.txt" << false;
+        QTest::newRow("Save, cfg.txt, Yes") << false << "cfg.txt" << true;
+        QTest::newRow("Ctrl+S, deck.dat, Yes") << true << "deck.dat" << true;
+    }
+
+    void saveAsksBeforeWritingOverAChangedFile()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(QString, changed);
+        QFETCH(bool, yes);
+        writeBytes("names.txt", alphaBetaCards());
+        writeBytes("deck.dat", deckFile({}));
+        writeBytes("cfg.txt", "old state");
+        auto form = openWindow();
+        QCOMPARE(reports, QStringList());
+        // Another program writes the file after the window read it; a
+        // longer file, so its size tells whatever the clock's resolution.
+        const QByteArray otherBytes = changed == "deck.dat" ? deckFile({{2, 2, 3}}) + "x" : "other state";
+        writeBytes(changed, otherBytes);
+        clickAt(*form, plusAt(1, 2));
+        answerYes = yes;
+
+        const auto press = [&] {
+            if (byKey)
+                QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+            else
+                click(form->Button1);
+        };
+        // Save ends the program once it has written; Ctrl+S keeps it open.
+        QCOMPARE(runLoop(press, 5000), yes && !byKey ? EndedByProgram : StillRunning);
+        QCOMPARE(
+            questions,
+            QStringList{changed + " was changed by another program after deckedit read it. Save over it?"});
+        QCOMPARE(reports, QStringList());
+        if (!yes) {
+            // Nothing written, and the edit is still there.
+            QCOMPARE(readBytes(changed), otherBytes);
+            QCOMPARE(readBytes(changed == "deck.dat" ? "cfg.txt" : "deck.dat"),
+                     changed == "deck.dat" ? QByteArray("old state") : deckFile({}));
+            QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("1"));
+            QCOMPARE(QDir().entryList(QDir::Files, QDir::Name),
+                     (QStringList{"cfg.txt", "deck.dat", "names.txt"}));
+            return;
+        }
+        QCOMPARE(readBytes("deck.dat"), deckFile({{1, 1, 1}}));
+        QCOMPARE(readBytes("cfg.txt"), alphaSavedState());
+
+        // What the Save wrote is what the window now knows: no question the
+        // next time. (Pressed outside the event loop, where the first run's
+        // timer could still end a second one.)
+        questions.clear();
+        press();
+        QCOMPARE(questions, QStringList());
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(readBytes("deck.dat"), deckFile({{1, 1, 1}}));
+    }
+
+    void aiRandomdeckAsksBeforeWritingOverAChangedFile_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+
+    void aiRandomdeckAsksBeforeWritingOverAChangedFile()
+    {
+        QFETCH(bool, yes);
+        writeBytes("names.txt", cardFile("Six", sixNames()));
+        writeBytes("deck.dat", QByteArray());
+        auto form = openWindow();
+        QCOMPARE(reports, QStringList());
+        writeBytes("deck.dat", "written by another program");
+        form->replaceRandomSource(std::make_unique<deck::ScriptedRandom>(fourEachDraws()));
+        answerYes = yes;
+
+        QCOMPARE(runLoop([&] { click(form->Button3); }, 5000), yes ? EndedByProgram : StillRunning);
+        QCOMPARE(
+            questions,
+            QStringList{"deck.dat was changed by another program after deckedit read it. Save over it?"});
+        if (!yes) {
+            QCOMPARE(readBytes("deck.dat"), QByteArray("written by another program"));
+            QCOMPARE(readBytes("cfg.txt"), QByteArray("<missing>"));
+            // The drawn deck stays, as after a Save that failed.
+            QCOMPARE(shownCount(*form, 1, 14), QStringLiteral("4"));
+            return;
+        }
+        QCOMPARE(readBytes("deck.dat"), fourEachDeckFile());
     }
 
     void statusNamesTheDeckUnderTheMouseOrWithTheFocus()

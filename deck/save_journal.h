@@ -1,0 +1,89 @@
+#pragma once
+
+// The journal of a Save: one small file in the character's folder,
+// "deckedit.<token>.save", made before anything else and removed after
+// everything else, and held by the saving process while it lives. It names
+// the Save's files beside deck.dat and cfg.txt by its token and says how far
+// the Save got:
+//   empty           the new files are being written; the old pair stands;
+//   "c" and 2 flags  both new files are complete and flushed, and each old
+//                   file (flag 1) has its second name: the new pair is to
+//                   stand;
+//   "u" and 2 flags  the Save failed after that and is being undone: the
+//                   old pair is to stand, and a file without an old one
+//                   (flag 0) is to go.
+// A journal that no living process holds is an interrupted Save, which
+// repairInterruptedSave() finishes the way the journal says.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace deck {
+
+enum class RepairOutcome { Nothing, Completed, Undone };
+
+// Puts right what Saves that ended half done left in the working folder:
+// completes a Save whose new files were all complete (the user asked for
+// them, and they are a checked pair), undoes any other, and removes every
+// file a Save made beside deck.dat and cfg.txt, also the ".before-save" and
+// ".new" files of the program's earlier versions. A Save of another running
+// editor is left alone. Throws where a file cannot be renamed or removed.
+RepairOutcome repairInterruptedSave();
+
+// The status bar's line for what the repair did; empty for nothing.
+std::string repairText(RepairOutcome outcome);
+
+namespace platform {
+
+class ReplacementFile;
+
+class SaveJournal {
+public:
+    // Creates and holds the journal under a new token. Throws "Cannot
+    // create file" naming deck.dat, or the journal where something is in
+    // its way.
+    SaveJournal();
+    // Removes the journal, unless keep() was called.
+    ~SaveJournal();
+    SaveJournal(const SaveJournal&) = delete;
+    SaveJournal& operator=(const SaveJournal&) = delete;
+
+    const std::string& token() const { return token_; }
+
+    // Flushes the folders of the files, so that their new and second names
+    // last, then marks the new pair as the one to stand. Throws "Cannot
+    // write file" naming the journal.
+    void markCommitted(const std::vector<const ReplacementFile*>& files);
+    // Marks the Save as being undone. Throws as markCommitted.
+    void markUndoing();
+    // Flushes the renames, removes the kept old files and then the journal.
+    // A kept file that cannot be removed keeps the journal, for the next
+    // start to remove it.
+    void finish(const std::vector<ReplacementFile*>& files) noexcept;
+    // Leaves the journal in the folder, for the next start to finish.
+    void keep() noexcept { kept_ = true; }
+
+private:
+    void write(const std::string& bytes);
+
+    std::string token_;
+    std::string name_;
+    intptr_t handle_ = -1;
+    bool kept_ = false;
+};
+
+// Test hook: watcher(n, what) runs before the n-th step (from 1) of every
+// Save that changes the file system, with what the step does; a watcher may
+// end the process there. An empty function ends it.
+using SaveStepWatcher = std::function<void(int step, const std::string& what)>;
+void watchSaveStepsForTesting(SaveStepWatcher watcher);
+
+// Test hook: Saves take this token rather than a random one, so that tests
+// know the names beside the files. nullopt ends it.
+void setSaveTokenForTesting(std::optional<std::string> token);
+
+} // namespace platform
+} // namespace deck

@@ -1,0 +1,31 @@
+#pragma once
+
+// What each system does for the Save's journal. The operations return an
+// empty string when they succeed, else the system's description of the
+// cause.
+
+#include <cstdint>
+#include <string>
+
+namespace deck {
+namespace platform {
+namespace detail {
+
+// Creates the file new and holds it for this process alone until it is
+// removed or closed; the hold ends with the process, however it ends.
+std::string createHeldFile(const std::string& name, intptr_t& handle);
+
+enum class Holding { Taken, HeldElsewhere, Gone };
+// Takes and holds a file that no living process holds.
+Holding takeAbandonedFile(const std::string& name, intptr_t& handle);
+
+// Writes the bytes at the file's start and flushes them to the disk.
+std::string writeAtStart(intptr_t handle, const std::string& bytes);
+// The file's first bytes, at most 64.
+std::string readStart(intptr_t handle);
+// Removes the held file's name while still holding it, then closes it.
+std::string removeHeldFile(const std::string& name, intptr_t handle);
+
+} // namespace detail
+} // namespace platform
+} // namespace deck

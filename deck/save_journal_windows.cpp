@@ -1,0 +1,82 @@
+// The Windows side of the Save's journal: the hold is a handle that shares
+// nothing, which the system closes when the process ends, however it ends.
+#include "platform_detail.h"
+#include "save_journal_detail.h"
+
+#include "windows_api.h"
+
+namespace deck {
+namespace platform {
+namespace detail {
+
+namespace {
+
+HANDLE openHeld(const std::string& name, DWORD disposition)
+{
+    return CreateFileW(widePath(name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, disposition,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool toStart(HANDLE file)
+{
+    LARGE_INTEGER start{};
+    return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) != 0;
+}
+
+} // namespace
+
+std::string createHeldFile(const std::string& name, intptr_t& handle)
+{
+    HANDLE file = openHeld(name, CREATE_NEW);
+    if (file == INVALID_HANDLE_VALUE)
+        return systemErrorText(GetLastError());
+    handle = reinterpret_cast<intptr_t>(file);
+    return std::string();
+}
+
+Holding takeAbandonedFile(const std::string& name, intptr_t& handle)
+{
+    HANDLE file = openHeld(name, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? Holding::HeldElsewhere : Holding::Gone;
+    handle = reinterpret_cast<intptr_t>(file);
+    return Holding::Taken;
+}
+
+std::string writeAtStart(intptr_t handle, const std::string& bytes)
+{
+    HANDLE file = reinterpret_cast<HANDLE>(handle);
+    DWORD put = 0;
+    if (!toStart(file) || !WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) ||
+        !FlushFileBuffers(file))
+        return systemErrorText(GetLastError());
+    return put == bytes.size() ? std::string() : systemErrorText(ERROR_WRITE_FAULT);
+}
+
+std::string readStart(intptr_t handle)
+{
+    HANDLE file = reinterpret_cast<HANDLE>(handle);
+    char buffer[64];
+    DWORD got = 0;
+    if (!toStart(file) || !ReadFile(file, buffer, sizeof buffer, &got, nullptr))
+        return std::string();
+    return std::string(buffer, got);
+}
+
+std::string removeHeldFile(const std::string&, intptr_t handle)
+{
+    // Marked for removal through the handle that holds it, so that no
+    // repair takes a finished journal between the closing and the removal.
+    HANDLE file = reinterpret_cast<HANDLE>(handle);
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    const bool removed =
+        SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+    const DWORD error = removed ? ERROR_SUCCESS : GetLastError();
+    CloseHandle(file);
+    return removed ? std::string() : systemErrorText(error);
+}
+
+} // namespace detail
+} // namespace platform
+} // namespace deck

@@ -1,0 +1,248 @@
+// A real Save, in a process of its own, ended for good before each of its
+// file-system steps in turn: on POSIX stopped there and killed with SIGKILL
+// from outside, on Windows ending itself there with TerminateProcess. After
+// each the next start must leave one pair, old or new, and nothing else,
+// and the next Save must write its bytes.
+#include "card_list.h"
+#include "deck_error.h"
+#include "deck_table.h"
+#include "platform.h"
+#include "save.h"
+#include "save_journal.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include "windows_api.h"
+#else
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace deck;
+
+namespace {
+
+const std::string OldDeck(2800, '\x05');
+const std::string OldState = "old state\r";
+const std::vector<std::string> Names = {"A", "B", "C", "D", "E"};
+
+CardList fiveCards()
+{
+    std::vector<std::string> rows = Names;
+    rows.resize(50);
+    rows.insert(rows.begin(), "Five");
+    return CardList(rows);
+}
+
+// The Default deck with that many of each of the five cards.
+DeckTable defaultDeckOf(int copies)
+{
+    DeckTable table;
+    for (int k = 1; k <= 5; ++k)
+        table.setCount(k, DefaultDeck, copies);
+    return table;
+}
+
+std::string deckFileOf(int copies)
+{
+    std::string bytes(2800, '\0');
+    for (std::size_t k = 0; k < 5; ++k)
+        bytes.replace(k * 14 * 4, 4, test::le32(static_cast<std::uint32_t>(copies)));
+    return bytes;
+}
+
+std::string stateFileOf(int copies)
+{
+    std::string text = test::StateHead;
+    for (int k = 1; k <= 50; ++k)
+        text += test::stateBlock("Trigger1=(time=0)", k, k <= 5 ? std::to_string(copies) : "0",
+                                 k <= 5 ? Names[static_cast<std::size_t>(k - 1)] : "");
+    return text + test::StateTail;
+}
+
+// The Save that is killed writes 2 of each card, the one after the repair 3.
+constexpr int KilledCopies = 2;
+constexpr int NextCopies = 3;
+
+enum class Ended { AtStep, Completed, Failed };
+
+#ifdef _WIN32
+constexpr UINT KilledExitCode = 99;
+const char* const StepVariable = "DECK_KILL_STEP";
+
+Ended saveEndedAt(int step)
+{
+    wchar_t program[MAX_PATH + 1] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring commandLine =
+        L"\"" + std::wstring(program) + L"\" --gtest_filter=KilledSave.SavesUntilItsStep";
+    SetEnvironmentVariableA(StepVariable, std::to_string(step).c_str());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    const BOOL started = CreateProcessW(program, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &startup, &child);
+    SetEnvironmentVariableA(StepVariable, nullptr);
+    if (!started) {
+        ADD_FAILURE() << "cannot start the saving process: error " << GetLastError();
+        return Ended::Failed;
+    }
+    WaitForSingleObject(child.hProcess, 120000);
+    DWORD code = 0;
+    GetExitCodeProcess(child.hProcess, &code);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return code == KilledExitCode ? Ended::AtStep : code == 0 ? Ended::Completed : Ended::Failed;
+}
+
+// The saving process: run by saveEndedAt only.
+TEST(KilledSave, SavesUntilItsStep)
+{
+    const char* step = std::getenv(StepVariable);
+    if (step == nullptr)
+        GTEST_SKIP() << "run only as the process that is ended";
+    const int stopAt = std::atoi(step);
+    platform::watchSaveStepsForTesting([stopAt](int n, const std::string&) {
+        if (n == stopAt)
+            TerminateProcess(GetCurrentProcess(), KilledExitCode);
+    });
+    saveDecks(fiveCards(), defaultDeckOf(KilledCopies));
+}
+#else
+Ended saveEndedAt(int step)
+{
+    std::cout.flush();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Stopped before the step, so that the kill comes from outside.
+        platform::watchSaveStepsForTesting([step](int n, const std::string&) {
+            if (n == step)
+                ::raise(SIGSTOP);
+        });
+        try {
+            saveDecks(fiveCards(), defaultDeckOf(KilledCopies));
+        } catch (const DeckError&) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        return Ended::AtStep;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ended::Completed : Ended::Failed;
+}
+#endif
+
+class KillPoints : public test::InTempFolder {
+protected:
+    void TearDown() override
+    {
+        platform::watchSaveStepsForTesting(nullptr);
+        test::InTempFolder::TearDown();
+    }
+
+    void startOver()
+    {
+        for (const std::string& name : test::folderEntries())
+            std::filesystem::remove_all(name);
+        test::writeFile("deck.dat", OldDeck);
+        test::writeFile("cfg.txt", OldState);
+    }
+
+    // The steps of a Save, as the hook names them.
+    std::vector<std::string> stepsOfASave()
+    {
+        std::vector<std::string> steps;
+        startOver();
+        platform::watchSaveStepsForTesting([&steps](int, const std::string& what) { steps.push_back(what); });
+        saveDecks(fiveCards(), defaultDeckOf(KilledCopies));
+        platform::watchSaveStepsForTesting(nullptr);
+        return steps;
+    }
+};
+
+std::string pairName(const std::string& deckFile, const std::string& stateFile)
+{
+    const auto one = [](const std::string& bytes, const std::string& old, const std::string& made) {
+        return bytes == old ? "old" : bytes == made ? "new" : "other";
+    };
+    return std::string("deck.dat ") + one(deckFile, OldDeck, deckFileOf(KilledCopies)) + ", cfg.txt " +
+           one(stateFile, OldState, stateFileOf(KilledCopies));
+}
+
+const char* outcomeName(RepairOutcome outcome)
+{
+    switch (outcome) {
+    case RepairOutcome::Completed:
+        return "completed";
+    case RepairOutcome::Undone:
+        return "undone";
+    case RepairOutcome::Nothing:
+        break;
+    }
+    return "nothing to do";
+}
+
+TEST_F(KillPoints, EveryStepLeavesAFolderThatTheNextStartPutsRight)
+{
+    const std::vector<std::string> steps = stepsOfASave();
+    const auto stepNumber = [&steps](const std::string& what) {
+        return static_cast<int>(std::find(steps.begin(), steps.end(), what) - steps.begin()) + 1;
+    };
+    const int marked = stepNumber("journal marked complete");
+    const int removed = stepNumber("journal removed");
+    ASSERT_LE(marked, static_cast<int>(steps.size()));
+    ASSERT_LE(removed, static_cast<int>(steps.size()));
+
+    for (int step = 1; step <= static_cast<int>(steps.size()) + 1; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        startOver();
+        const bool killed = step <= static_cast<int>(steps.size());
+        ASSERT_EQ(saveEndedAt(step), killed ? Ended::AtStep : Ended::Completed);
+
+        std::string left;
+        for (const std::string& name : test::folderEntries())
+            left += (left.empty() ? "" : " ") + name;
+        const std::string pairLeft = pairName(test::readFile("deck.dat"), test::readFile("cfg.txt"));
+        // Neither file is ever absent.
+        ASSERT_TRUE(test::fileExists("deck.dat"));
+        ASSERT_TRUE(test::fileExists("cfg.txt"));
+
+        const RepairOutcome outcome = repairInterruptedSave();
+        const bool newPair = step > marked;
+        const RepairOutcome expected = step == 1 || step > removed ? RepairOutcome::Nothing
+                                       : newPair                   ? RepairOutcome::Completed
+                                                                   : RepairOutcome::Undone;
+        EXPECT_EQ(outcome, expected);
+        EXPECT_EQ(test::readFile("deck.dat"), newPair ? deckFileOf(KilledCopies) : OldDeck);
+        EXPECT_EQ(test::readFile("cfg.txt"), newPair ? stateFileOf(KilledCopies) : OldState);
+        EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+
+        saveDecks(fiveCards(), defaultDeckOf(NextCopies));
+        EXPECT_EQ(test::readFile("deck.dat"), deckFileOf(NextCopies));
+        EXPECT_EQ(test::readFile("cfg.txt"), stateFileOf(NextCopies));
+        EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+
+        // The kill-point table.
+        std::cout << "| " << step << " | "
+                  << (killed ? steps[static_cast<std::size_t>(step - 1)] : "(none: Save ran through)")
+                  << " | " << left << "; " << pairLeft << " | " << outcomeName(outcome) << " |\n";
+    }
+}
+
+} // namespace
