@@ -286,6 +286,35 @@ TEST_P(CardFileTable, IsChosenAlikeForEachSystem)
 
 INSTANTIATE_TEST_SUITE_P(CardFileEncoding, CardFileTable, ::testing::ValuesIn(cardFileCases));
 
+class CardFileSave : public test::InTempFolder {};
+
+// What Notepad calls "Unicode": the names reach the state file in UTF-8.
+TEST_F(CardFileSave, Utf16NamesGoToTheStateFileAsUtf8)
+{
+    const std::string little = "\xFF\xFE"s + utf16("Hero |", Utf16::LittleEndian) + "\x9B\x63\x51\x30"s +
+                               utf16("| |Fire", Utf16::LittleEndian) + "\x20\x00\xE3\x00|\x00"s +
+                               utf16(" *", Utf16::LittleEndian) + "\x60\x7F"s +
+                               utf16(" Ice", Utf16::LittleEndian);
+    std::string file = little;
+    for (int row = 5; row <= 50; ++row)
+        file += utf16(" ||", Utf16::LittleEndian);
+    test::writeFile("names.txt", file);
+    CardList cards;
+    readCardList(CardFileName, cards);
+    ASSERT_EQ(cards.size(), 51);
+    EXPECT_EQ(cards.codePage().number(), Utf8CodePage);
+    saveDecks(cards, DeckTable());
+    std::string state = test::StateHead;
+    state += test::stateBlock("Trigger1=(time=0)", 1, "1", u8"掛け");
+    state += test::stateBlock("Trigger1=(time=0)", 2, "1", u8"Fire ã");
+    state += test::stateBlock("Trigger1=(time=0)", 3, "0", u8"*罠");
+    state += test::stateBlock("Trigger1=(time=0)", 4, "1", u8"Ice");
+    for (int k = 5; k <= 50; ++k)
+        state += test::stateBlock("Trigger1=(time=0)", k, "0", "");
+    state += test::StateTail;
+    EXPECT_EQ(test::readFile("cfg.txt"), state);
+}
+
 } // namespace
 
 #ifndef _WIN32
