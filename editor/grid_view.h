@@ -151,12 +151,15 @@ private:
         bool built = false;
         bool dimmed = false;
         QString name;
+        QString elided; // the name as drawn, cut to its place in the font of elidedFont
+        QString elidedFont;
         QString toolTip;
         std::array<std::int32_t, grid::DeckCount + 1> counts{};
     };
 
     int textHeight() const;
     void paintRow(QPainter& painter, int row, const QRect& area);
+    const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
     void updateButton(const GridButton& button);
     void setHovered(const QPoint& pos);

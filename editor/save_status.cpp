@@ -1,5 +1,6 @@
 #include "save_status.h"
 
+#include "shown_text.h"
 #include "status_text.h"
 
 #include <QEvent>
@@ -118,6 +119,8 @@ void SaveStatus::show()
 
 void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)
 {
-    bar_->showMessage(QString::fromStdString(deck::refusedAddText(
-        cardName.toStdString(), deck, table_.count(row, deck), deck::deckTotal(table_, deck))));
+    // The status bar lays out all it is given: a long name is cut first.
+    bar_->showMessage(QString::fromStdString(
+        deck::refusedAddText(editor::cutText(cardName, editor::MaxShownName).toStdString(), deck,
+                             table_.count(row, deck), deck::deckTotal(table_, deck))));
 }
