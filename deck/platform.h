@@ -56,12 +56,10 @@ CodePage systemCodePage();
 // then found. Throws "Cannot open folder" naming it as given.
 void enterFolder(const std::string& folder);
 
-// The code page a card file's text is split and shown by: UTF-8 for valid
-// UTF-8, else the legacy code page that splits it cleanly, chosen by the
-// detector and the system's code page (card_code_page.cpp). textEnds tells
-// that text is the whole file, not only its start.
-// While the start of a file could yet be split otherwise by more of it, the
-// answer is nullopt; with textEnds it is never nullopt.
+// The code page a card file's text is split and shown by, chosen by
+// chooseCardCodePage (card_code_page.h) for this system's code page. Where
+// text is only the start of the file (textEnds false) and more of it could
+// change the answer, nullopt; never with textEnds.
 std::optional<CodePage> cardListCodePage(const std::string& text, bool textEnds = true);
 
 // The full path of a file name as the messages show it.
