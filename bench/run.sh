@@ -64,4 +64,6 @@ done
 
 echo "== load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
 bench/compare-startup.sh "$work/editor.txt" "$work/bare.txt" || status=1
+echo "== long inputs"
+bench/long_inputs.sh 5
 exit $status

@@ -1,6 +1,11 @@
 #include "card_list.h"
 
 #include "deck_error.h"
+#include "file_reader.h"
+#include "utf16_text.h"
+
+#include <limits>
+#include <optional>
 
 namespace deck {
 
@@ -24,6 +29,10 @@ constexpr unsigned char Quote = '|';
 // of the title.
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr std::size_t ByteOrderMarkSize = sizeof ByteOrderMark - 1;
+// The title and the 50 rows.
+constexpr int UsedEntries = CardRowCount + 1;
+// The first part of a card file read; each further read doubles it.
+constexpr std::size_t FirstRead = 64 * 1024;
 
 bool isWhiteSpace(unsigned char byte)
 {
@@ -31,11 +40,12 @@ bool isWhiteSpace(unsigned char byte)
 }
 
 // Scans one code-page character at a time; a lead byte as the very last
-// byte stands alone.
+// byte stands alone. Counts the signs of a wrong code page it passes.
 class Scanner {
 public:
-    Scanner(const std::string& text, const CodePage& codePage)
-        : text_(text), end_(text.find('\0')), codePage_(codePage)
+    Scanner(const std::string& text, const CodePage& codePage, bool textEnds)
+        : text_(text), end_(text.find('\0')), codePage_(codePage),
+          ends_(textEnds || end_ != std::string::npos)
     {
         if (end_ == std::string::npos)
             end_ = text.size();
@@ -44,53 +54,126 @@ public:
     }
 
     bool atEnd() const { return pos_ >= end_; }
+    // Nothing follows the end: the text is the whole file, or a zero byte ends it.
+    bool textEnds() const { return ends_; }
+    std::size_t pos() const { return pos_; }
     unsigned char byte() const { return static_cast<unsigned char>(text_[pos_]); }
-    // The length of the character at the current place.
-    std::size_t charLength() const { return codePage_.isLeadByte(byte()) && pos_ + 1 < end_ ? 2 : 1; }
-    // Takes the current character, appending its bytes to out.
-    void take(std::string& out)
+    // Takes the current character, appending its bytes to out where given.
+    void take(std::string* out)
     {
-        std::size_t n = charLength();
-        out.append(text_, pos_, n);
+        const unsigned char first = byte();
+        std::size_t n = 1;
+        if (codePage_.isLeadByte(first)) {
+            if (pos_ + 1 < end_) {
+                n = 2;
+                if (!codePage_.isTrailByte(static_cast<unsigned char>(text_[pos_ + 1])))
+                    fault();
+            } else if (ends_) {
+                fault();
+            }
+        } else if (!codePage_.isAssigned(first)) {
+            fault();
+        }
+        if (out != nullptr)
+            out->append(text_, pos_, n);
         pos_ += n;
     }
-    void skip() { pos_ += charLength(); }
+    // Passes over a quote, which is one byte in every code page.
+    void skipQuote() { ++pos_; }
     void skipWhiteSpace()
     {
         while (!atEnd() && isWhiteSpace(byte()))
             ++pos_;
     }
+    void fault() { ++faults_; }
+    int faults() const { return faults_; }
 
 private:
     const std::string& text_;
     std::size_t end_;
     const CodePage& codePage_;
+    bool ends_;
     std::size_t pos_ = 0;
+    int faults_ = 0;
 };
 
-std::string readQuoted(Scanner& scan)
+void readQuoted(Scanner& scan, std::string* entry)
 {
-    std::string entry;
-    scan.skip(); // the opening quote
+    scan.skipQuote(); // the opening quote
+    bool lineBreak = false;
     while (!scan.atEnd()) {
         if (scan.byte() == Quote) {
-            scan.skip();
-            if (scan.atEnd() || scan.byte() != Quote)
-                return entry;
+            scan.skipQuote();
+            if (scan.atEnd() || scan.byte() != Quote) {
+                // Names are one line each: a quote across lines most likely
+                // began or ended inside a character.
+                if (lineBreak)
+                    scan.fault();
+                return;
+            }
             // "||" stands for one "|"
         }
+        lineBreak = lineBreak || scan.byte() == '\r' || scan.byte() == '\n';
         scan.take(entry);
     }
     // An unclosed quote runs to the end of the text and keeps every byte.
-    return entry;
+    if (lineBreak || scan.textEnds())
+        scan.fault();
 }
 
-std::string readPlain(Scanner& scan)
+void readPlain(Scanner& scan, std::string* entry)
 {
-    std::string entry;
-    while (!scan.atEnd() && scan.byte() > 32)
+    bool endsInQuote = false;
+    while (!scan.atEnd() && scan.byte() > 32) {
+        endsInQuote = scan.byte() == Quote;
         scan.take(entry);
-    return entry;
+    }
+    // Left over from a quote that closed one byte early, inside a character.
+    if (endsInQuote && (!scan.atEnd() || scan.textEnds()))
+        scan.fault();
+}
+
+// Splits up to maxEntries entries, into list where given.
+SplitCheck walkEntries(const std::string& text, const CodePage& codePage, int maxEntries, bool textEnds,
+                       CardList* list)
+{
+    Scanner scan(text, codePage, textEnds);
+    SplitCheck check;
+    int count = 0;
+    bool lastOpen = false; // the last entry reached the end of a text that goes on
+    scan.skipWhiteSpace();
+    while (!scan.atEnd() && count < maxEntries) {
+        std::string entry;
+        std::string* out = list != nullptr ? &entry : nullptr;
+        if (scan.byte() == Quote)
+            readQuoted(scan, out);
+        else
+            readPlain(scan, out);
+        ++count;
+        if (list != nullptr)
+            list->append(std::move(entry));
+        check.used = scan.pos();
+        lastOpen = scan.atEnd();
+        scan.skipWhiteSpace();
+    }
+    check.faults = scan.faults();
+    check.complete = scan.textEnds() || (count == maxEntries && !lastOpen);
+    return check;
+}
+
+// Reads on until bytes holds wanted bytes or the whole file. Returns whether
+// it holds the whole file; a file that gives less than its size has shrunk.
+bool readOn(platform::FileReader& file, std::string& bytes, std::uint64_t wanted)
+{
+    const std::uint64_t target = wanted < file.size() ? wanted : file.size();
+    if (target > bytes.max_size())
+        throw DeckError("Stream read error");
+    const std::size_t had = bytes.size();
+    bytes.resize(static_cast<std::size_t>(target));
+    const std::size_t got = file.read(&bytes[had], bytes.size() - had);
+    if (got != bytes.size() - had)
+        throw DeckError("Stream read error");
+    return bytes.size() == file.size();
 }
 
 } // namespace
@@ -98,18 +181,34 @@ std::string readPlain(Scanner& scan)
 void splitCardList(const std::string& text, CardList& list, const CodePage& codePage)
 {
     list.clear(codePage);
-    Scanner scan(text, codePage);
-    scan.skipWhiteSpace();
-    while (!scan.atEnd()) {
-        list.append(scan.byte() == Quote ? readQuoted(scan) : readPlain(scan));
-        scan.skipWhiteSpace();
-    }
+    walkEntries(text, codePage, std::numeric_limits<int>::max(), true, &list);
+}
+
+SplitCheck checkCardListSplit(const std::string& text, const CodePage& codePage, int entries, bool textEnds)
+{
+    return walkEntries(text, codePage, entries, textEnds, nullptr);
 }
 
 void readCardList(const std::string& fileName, CardList& list)
 {
-    const std::string text = platform::readWholeFile(fileName);
-    splitCardList(text, list, platform::cardListCodePage(text));
+    platform::FileReader file(fileName);
+    std::string bytes;
+    std::uint64_t wanted = FirstRead;
+    for (;;) {
+        const bool whole = readOn(file, bytes, wanted);
+        const Utf16 order = utf16ByteOrder(bytes);
+        const std::string text = order == Utf16::None ? std::string() : utf16ToUtf8(bytes, order, whole);
+        const std::string& split = order == Utf16::None ? bytes : text;
+        const std::optional<CodePage> codePage = order == Utf16::None
+                                                     ? platform::cardListCodePage(split, whole)
+                                                     : CodePage::fromNumber(Utf8CodePage);
+        if (codePage && checkCardListSplit(split, *codePage, UsedEntries, whole).complete) {
+            list.clear(*codePage);
+            walkEntries(split, *codePage, whole ? std::numeric_limits<int>::max() : UsedEntries, true, &list);
+            return;
+        }
+        wanted *= 2;
+    }
 }
 
 } // namespace deck

@@ -52,8 +52,28 @@ private:
 // takes the next byte with it; the list keeps codePage.
 void splitCardList(const std::string& text, CardList& list, const CodePage& codePage);
 
+// What splitting the first `entries` entries of text by a code page shows of
+// whether it is the code page the text was written in.
+struct SplitCheck {
+    // Signs that the text is split otherwise than its writer meant: a quoted
+    // entry that holds a line break or runs to the end of the text, a plain
+    // entry that ends in "|", a lead byte without a trail byte of the code
+    // page after it, a byte the code page does not assign.
+    int faults = 0;
+    // The entries all ended within text (or text ends there), so that more
+    // of the file would not change them.
+    bool complete = false;
+    // Where the split stopped: after the last entry checked.
+    std::size_t used = 0;
+};
+// textEnds tells that text is all there is; otherwise it is the start of a
+// longer file and what may go on after it counts against nothing.
+SplitCheck checkCardListSplit(const std::string& text, const CodePage& codePage, int entries, bool textEnds);
+
 // Reads a card file and splits it by the code page of its text
-// (platform::cardListCodePage).
+// (platform::cardListCodePage), reading only as far as the title and the 50
+// rows go: entries after row 50 of a file that goes on are not kept. A file
+// in UTF-16 with a byte order mark is read as its text in UTF-8.
 void readCardList(const std::string& fileName, CardList& list);
 
 } // namespace deck

@@ -15,23 +15,35 @@
 
 namespace deck {
 
-// Which bytes of a code page start a double-byte character.
+// Which bytes of a code page start a double-byte character, which may
+// follow such a byte, and which single bytes stand for a character.
 class CodePage {
 public:
     // A code page without lead bytes (UTF-8 and the single-byte sets).
     CodePage() = default;
-    // The Windows code page of that number, with the lead-byte ranges of
-    // 932, 936, 949 and 950; any other number has none.
+    // The Windows code page of that number, with the lead and trail bytes of
+    // 932, 936, 949 and 950 and the bytes that 932 to 950 and 1250 to 1252
+    // leave unassigned; any other number has no lead bytes and assigns all.
     static CodePage fromNumber(unsigned number);
+    // The same with the lead bytes the system gives for the number.
     static CodePage fromLeadBytes(unsigned number, const std::bitset<256>& leadBytes);
 
     unsigned number() const { return number_; }
     bool isLeadByte(unsigned char byte) const { return leadBytes_[byte]; }
+    // A byte that may be the second of a double-byte character.
+    bool isTrailByte(unsigned char byte) const { return !badTrailBytes_[byte]; }
+    // A byte that, standing alone, is a character of the code page.
+    bool isAssigned(unsigned char byte) const { return !unassigned_[byte]; }
 
 private:
     unsigned number_ = 0;
     std::bitset<256> leadBytes_;
+    std::bitset<256> badTrailBytes_;
+    std::bitset<256> unassigned_;
 };
+
+// The number Windows gives UTF-8 as a code page.
+constexpr unsigned Utf8CodePage = 65001;
 
 namespace platform {
 
@@ -44,20 +56,21 @@ CodePage systemCodePage();
 // then found. Throws "Cannot open folder" naming it as given.
 void enterFolder(const std::string& folder);
 
-// The code page a card file's text is split and shown by. Windows: the
-// system's. POSIX: the system's, unless the locale is UTF-8 (or plain ASCII)
-// and the text is not valid UTF-8; then the legacy code page detected in the
-// text, or Windows-1252 when none is found.
-CodePage cardListCodePage(const std::string& text);
+// The code page a card file's text is split and shown by, chosen by
+// chooseCardCodePage (card_code_page.h) for this system's code page. Where
+// text is only the start of the file (textEnds false) and more of it could
+// change the answer, nullopt; never with textEnds.
+std::optional<CodePage> cardListCodePage(const std::string& text, bool textEnds = true);
 
 // The full path of a file name as the messages show it.
 std::string fullPath(const std::string& name);
 
-// The whole file. Throws "Cannot open file" or "Stream read error".
+// The whole file. Throws "Cannot open file" (also for a file that is no
+// regular file: a FIFO, socket, device or folder) or "Stream read error".
 std::string readWholeFile(const std::string& name);
 
 // At most maxBytes from the start of the file; a shorter file is no error.
-// Throws "Cannot open file".
+// Throws "Cannot open file" as readWholeFile does.
 std::string readFileStart(const std::string& name, std::size_t maxBytes);
 
 // A file written in full beside its target under a name of its own Save

@@ -1,6 +1,7 @@
 // The POSIX side of the platform layer.
-#include "charset_posix.h"
+#include "charset_names.h"
 #include "deck_error.h"
+#include "file_reader.h"
 #include "platform_detail.h"
 
 #include <cerrno>
@@ -57,20 +58,6 @@ int openFile(const std::string& name, int flags)
     return fd;
 }
 
-// A folder opens for reading on POSIX but is no file to read.
-int openForReading(const std::string& name)
-{
-    int fd = openFile(name, O_RDONLY);
-    if (fd < 0)
-        throw DeckError(detail::openError(name, errorText(errno)));
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        throw DeckError(detail::openError(name, errorText(EISDIR)));
-    }
-    return fd;
-}
-
 // The file a name stands for once its symbolic links are followed; a link
 // that leads nowhere gives the name the file would have.
 std::string followLinks(const std::string& name)
@@ -99,12 +86,12 @@ std::string followLinks(const std::string& name)
     return path;
 }
 
-// Reads up to size bytes; fewer only at the end of the file or on an error.
-std::size_t readUpTo(int fd, char* buffer, std::size_t size)
+// Reads until length bytes are in or the file ends; a read fault ends it too.
+std::size_t readUpTo(int fd, char* buffer, std::size_t length)
 {
     std::size_t done = 0;
-    while (done < size) {
-        ssize_t got = ::read(fd, buffer + done, size - done);
+    while (done < length) {
+        ssize_t got = ::read(fd, buffer + done, length - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -128,13 +115,6 @@ void enterFolder(const std::string& folder)
         throw DeckError(detail::folderError(folder, errorText(errno)));
 }
 
-CodePage cardListCodePage(const std::string& text)
-{
-    if (!isUtf8OrAscii(localeCharset()) || detail::isValidUtf8(text))
-        return systemCodePage();
-    return detail::detectLegacyCodePage(text);
-}
-
 std::string fullPath(const std::string& name)
 {
     if (!name.empty() && name[0] == '/')
@@ -152,29 +132,45 @@ std::string fullPath(const std::string& name)
     return folder + name;
 }
 
-std::string readWholeFile(const std::string& name)
+FileReader::FileReader(const std::string& name)
 {
-    int fd = openForReading(name);
+    // A FIFO would block the open until a writer came, and a socket does not
+    // open at all: what the name is decides first. Not blocking on the open
+    // covers a FIFO put in the file's place in between.
     struct stat info {};
-    std::string text;
-    bool complete = false;
-    if (::fstat(fd, &info) == 0 && info.st_size >= 0) {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        complete = readUpTo(fd, &text[0], text.size()) == text.size();
+    const auto notRegular = [&name] { return DeckError(detail::openError(name, "Not a regular file.")); };
+    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw notRegular();
+    const int fd = openFile(name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        throw DeckError(detail::openError(name, errorText(errno)));
+    int error = 0;
+    if (::fstat(fd, &info) != 0)
+        error = errno;
+    else if (S_ISDIR(info.st_mode))
+        error = EISDIR; // a folder opens for reading on POSIX but is no file to read
+    if (error == 0 && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw notRegular();
     }
-    ::close(fd);
-    if (!complete)
-        throw DeckError("Stream read error");
-    return text;
+    if (error == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        throw DeckError(detail::openError(name, errorText(error)));
+    }
+    handle_ = fd;
+    size_ = static_cast<std::uint64_t>(info.st_size);
 }
 
-std::string readFileStart(const std::string& name, std::size_t maxBytes)
+FileReader::~FileReader()
 {
-    int fd = openForReading(name);
-    std::string bytes(maxBytes, '\0');
-    bytes.resize(readUpTo(fd, &bytes[0], maxBytes));
-    ::close(fd);
-    return bytes;
+    ::close(static_cast<int>(handle_));
+}
+
+std::size_t FileReader::read(char* buffer, std::size_t length)
+{
+    return readUpTo(static_cast<int>(handle_), buffer, length);
 }
 
 ReplacementFile::ReplacementFile(const std::string& target, const std::string& token)

@@ -1,5 +1,6 @@
 // The Windows side of the platform layer.
 #include "deck_error.h"
+#include "file_reader.h"
 #include "platform_detail.h"
 
 #include "windows_api.h"
@@ -71,35 +72,14 @@ HANDLE openExclusive(const std::wstring& path, DWORD access, DWORD disposition)
     return CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-HANDLE openForReading(const std::string& name)
-{
-    HANDLE file = openExclusive(widePath(name), GENERIC_READ, OPEN_EXISTING);
-    if (file == INVALID_HANDLE_VALUE)
-        throw DeckError(detail::openError(name, errorText(GetLastError())));
-    return file;
-}
-
-// Reads up to size bytes; fewer only at the end of the file or on an error.
-std::size_t readUpTo(HANDLE file, char* buffer, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const std::size_t left = size - done;
-        const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
-        DWORD got = 0;
-        if (!ReadFile(file, buffer + done, chunk, &got, nullptr) || got == 0)
-            break;
-        done += got;
-    }
-    return done;
-}
-
 } // namespace
 
 CodePage systemCodePage()
 {
     static const CodePage page = [] {
         const UINT number = GetACP();
+        // The system's own lead bytes; the trail and unassigned bytes of the
+        // common code pages come with the number.
         std::bitset<256> lead;
         for (unsigned byte = 0; byte < 256; ++byte)
             if (IsDBCSLeadByteEx(number, static_cast<BYTE>(byte)))
@@ -113,11 +93,6 @@ void enterFolder(const std::string& folder)
 {
     if (!SetCurrentDirectoryW(widePath(folder).c_str()))
         throw DeckError(detail::folderError(folder, errorText(GetLastError())));
-}
-
-CodePage cardListCodePage(const std::string&)
-{
-    return systemCodePage();
 }
 
 std::string fullPath(const std::string& name)
@@ -140,30 +115,44 @@ std::string fullPath(const std::string& name)
     return full.empty() ? name : full;
 }
 
-std::string readWholeFile(const std::string& name)
+FileReader::FileReader(const std::string& name)
 {
-    HANDLE file = openForReading(name);
+    HANDLE file = openExclusive(widePath(name), GENERIC_READ, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE)
+        throw DeckError(detail::openError(name, errorText(GetLastError())));
+    // A device name (NUL, COM1, CON...) or a pipe opens like a file but
+    // gives no card list: a console would wait for typing.
     LARGE_INTEGER size{};
-    std::string text;
-    bool complete = false;
-    if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
-        static_cast<unsigned long long>(size.QuadPart) <= text.max_size()) {
-        text.resize(static_cast<std::size_t>(size.QuadPart));
-        complete = readUpTo(file, &text[0], text.size()) == text.size();
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        throw DeckError(detail::openError(name, "Not a regular file."));
     }
-    CloseHandle(file);
-    if (!complete)
-        throw DeckError("Stream read error");
-    return text;
+    if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        throw DeckError(detail::openError(name, errorText(error)));
+    }
+    handle_ = reinterpret_cast<intptr_t>(file);
+    size_ = static_cast<std::uint64_t>(size.QuadPart);
 }
 
-std::string readFileStart(const std::string& name, std::size_t maxBytes)
+FileReader::~FileReader()
 {
-    HANDLE file = openForReading(name);
-    std::string bytes(maxBytes, '\0');
-    bytes.resize(readUpTo(file, &bytes[0], maxBytes));
-    CloseHandle(file);
-    return bytes;
+    CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::size_t FileReader::read(char* buffer, std::size_t length)
+{
+    std::size_t done = 0;
+    while (done < length) {
+        const std::size_t left = length - done;
+        const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
+        DWORD got = 0;
+        if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer + done, chunk, &got, nullptr) || got == 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
 ReplacementFile::ReplacementFile(const std::string& target, const std::string& token)

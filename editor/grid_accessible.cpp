@@ -1,6 +1,7 @@
 #include "grid_accessible.h"
 
 #include "grid_view.h"
+#include "shown_text.h"
 #include "status_text.h"
 
 #include <QAccessibleWidget>
@@ -79,7 +80,8 @@ public:
     {
         if (!isValid())
             return QString();
-        const QString card = view_->name(row_);
+        // Asked for at every focus and change: a name of megabytes is cut.
+        const QString card = editor::cutText(view_->name(row_), editor::MaxShownName);
         const QString count = QString::number(view_->count(row_, deck_));
         switch (part_) {
         case Part::Name:

@@ -2,6 +2,7 @@
 
 #include "contrast.h"
 #include "grid_accessible.h"
+#include "shown_text.h"
 #include "status_text.h"
 
 #include <QAccessible>
@@ -91,6 +92,7 @@ void GridView::addRow(int row, const QString& name)
     Row& built = rows_[row];
     built.built = true;
     built.name = name;
+    built.elidedFont.clear();
     built.counts.fill(0);
     if (!focused_.isValid())
         focused_ = GridButton{row, 1, false};
@@ -389,7 +391,7 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
     const QColor band = bandOf(row);
     // The band runs from the name to the right edge, whatever the width.
     painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area, band);
-    const QString text = fontMetrics().elidedText(shown.name, Qt::ElideRight, NameWidth);
+    const QString& text = elidedName(row);
     painter.setClipRect(area & QRect(0, FrozenTop, FrozenLeft, height()));
     // The band is light in every theme: its text is dark where the theme's
     // own text colour is light.
@@ -412,6 +414,20 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
     }
     style()->drawItemText(&painter, place, labelFlags(text), colours, enabled, text, QPalette::WindowText);
     painter.setClipping(false);
+}
+
+const QString& GridView::elidedName(int row)
+{
+    // Eliding lays out the whole text: done once per name and font, not at
+    // every repaint of the row, and on a name cut to what could ever fit.
+    Row& shown = rows_[row];
+    const QString fontKey = font().key();
+    if (shown.elidedFont != fontKey) {
+        shown.elided = fontMetrics().elidedText(editor::cutText(shown.name, editor::MaxShownName),
+                                                Qt::ElideRight, NameWidth);
+        shown.elidedFont = fontKey;
+    }
+    return shown.elided;
 }
 
 void GridView::paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base)
@@ -616,10 +632,11 @@ bool GridView::event(QEvent* event)
         QRect place;
         const GridButton cell = cellAt(help->pos());
         if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos())) {
+            const bool cut = elidedName(row) != rows_[row].name;
             const Row& shown = rows_[row];
-            const bool cut = fontMetrics().horizontalAdvance(shown.name) > NameWidth;
-            text = cut && !shown.toolTip.isEmpty() ? shown.name + u'\n' + shown.toolTip
-                                                   : (cut ? shown.name : shown.toolTip);
+            const QString name = editor::cutText(shown.name, editor::MaxShownName);
+            text =
+                cut && !shown.toolTip.isEmpty() ? name + u'\n' + shown.toolTip : (cut ? name : shown.toolTip);
             place = nameRect(row);
         } else if (cell.isValid() && isCountCut(cell.row, cell.deck) &&
                    countRect(cell.row, cell.deck).contains(help->pos())) {

@@ -162,6 +162,8 @@ private:
         bool built = false;
         bool dimmed = false;
         QString name;
+        QString elided; // the name as drawn, cut to its place in the font of elidedFont
+        QString elidedFont;
         QString toolTip;
         std::array<std::int32_t, grid::DeckCount + 1> counts{};
     };
@@ -171,6 +173,7 @@ private:
     // that reads on the light band where that does not.
     QColor bandTextColour(int row) const;
     void paintRow(QPainter& painter, int row, const QRect& area);
+    const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
     void updateButton(const GridButton& button);
     void setHovered(const QPoint& pos);

@@ -1,6 +1,7 @@
 #include "save_status.h"
 
 #include "contrast.h"
+#include "shown_text.h"
 #include "status_text.h"
 
 #include <QEvent>
@@ -192,6 +193,7 @@ void SaveStatus::showNotice(const QString& text)
 
 void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)
 {
-    showMessage(fromUtf8(deck::refusedAddText(cardName.toStdString(), deck, table_.count(row, deck),
-                                              deck::deckTotal(table_, deck))));
+    // The status bar lays out all it is given: a long name is cut first.
+    showMessage(fromUtf8(deck::refusedAddText(editor::cutText(cardName, editor::MaxShownName).toStdString(),
+                                              deck, table_.count(row, deck), deck::deckTotal(table_, deck))));
 }

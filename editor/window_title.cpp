@@ -1,5 +1,7 @@
 #include "window_title.h"
 
+#include "shown_text.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -77,9 +79,14 @@ public:
 
 } // namespace
 
+QString shownTitle(const QString& text)
+{
+    return cutText(text, MaxShownTitle);
+}
+
 QString literalTitle(const QString& text)
 {
-    QString title = text;
+    QString title = shownTitle(text);
     return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 

@@ -6,7 +6,16 @@ class QWidget;
 
 namespace editor {
 
-// The title that makes Qt show text as it stands: Qt takes "[*]" as the
+// The window system is given at most this many UTF-16 units of a title:
+// more than any title bar or task bar shows, and far below what a single
+// request to the window system may carry (an X server closes the connection
+// over one of 16 MiB, the program with it).
+constexpr qsizetype MaxShownTitle = 4096;
+
+// The text cut to MaxShownTitle units with "…" after, where it is longer.
+QString shownTitle(const QString& text);
+
+// The title that makes Qt show shownTitle(text) as it stands: Qt takes "[*]" as the
 // place of its unsaved-changes mark and drops it, and shows "[*][*]" as
 // "[*]".
 QString literalTitle(const QString& text);

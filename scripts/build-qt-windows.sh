@@ -43,28 +43,11 @@ if [ -f "$stamp" ]; then
   exit 0
 fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-
-# apt-get source needs a deb-src entry; add one for the machine's own Debian
-# suites when none is configured.
-if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  step "adding a deb-src entry for this machine's Debian suites"
-  entry=/etc/apt/sources.list.d/deckedit-deb-src.sources
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$entry" >/dev/null
-  else
-    grep -E '^deb ' /etc/apt/sources.list | sed -E 's/^deb /deb-src /' \
-      | $sudo tee /etc/apt/sources.list.d/deckedit-deb-src.list >/dev/null
-  fi
-  $sudo apt-get update -qq
-fi
-
 work="$cache_root/work-qt-$version"
 rm -rf "$work"
 mkdir -p "$work"
 step "fetching the qt6-base $full_version source"
-(cd "$work" && apt-get source -qq "qt6-base=$full_version" >/dev/null)
+"$root/scripts/debian-source.sh" qt6-base "$full_version" "$work"
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$src" ] || { step "the source did not unpack"; exit 1; }
 

@@ -15,6 +15,9 @@ scripts/install-missing.sh cmake make ninja-build g++-mingw-w64-x86-64-posix goo
 
 qt=$(scripts/build-qt-windows.sh | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { echo "build-windows: no Qt in $qt" >&2; exit 1; }
+# The character set detector the core links, cached beside Qt.
+uchardet=$(scripts/build-uchardet-windows.sh | tail -n 1)
+[ -f "$uchardet/include/uchardet/uchardet.h" ] || { echo "build-windows: no uchardet in $uchardet" >&2; exit 1; }
 
 wine=""
 for candidate in wine wine-stable wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine; do
@@ -41,7 +44,7 @@ echo "build-windows: the project on $qt" >&2
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_FIND_ROOT_PATH="$gtest;$qt" \
+  -DCMAKE_FIND_ROOT_PATH="$gtest;$qt;$uchardet" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   ${wine:+-DCMAKE_CROSSCOMPILING_EMULATOR="$wine"} \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null

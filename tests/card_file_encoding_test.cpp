@@ -1,19 +1,23 @@
 // Card files in the encodings characters come with, split and shown by the
 // code page they are in.
+#include "card_code_page.h"
 #include "card_list.h"
 #include "deck_table.h"
 #include "platform.h"
 #include "save.h"
 #include "shift_jis_card_file.h"
 #include "test_support.h"
+#include "utf16_text.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 using namespace deck;
 using Entries = std::vector<std::string>;
+using namespace std::string_literals;
 
 namespace {
 
@@ -39,6 +43,276 @@ TEST(DisplayText, DecodesByTheCodePageGiven)
     for (const DisplayCase& c : cases)
         EXPECT_EQ(platform::decodeForDisplay(c.bytes, CodePage::fromNumber(c.codePage)), c.shown)
             << c.codePage;
+}
+
+// Card lists of a title and 50 rows as characters come with them, from
+// Windows systems of several languages and from editors that save UTF-8 or
+// UTF-16, with the code page a UTF-8, a Windows-1252 and a Windows-932
+// system choose for each. The rows after the names given are "||".
+struct CardFileCase {
+    const char* what;
+    std::string head; // the title and the rows given, as the file has them
+    Entries entries;  // the same as the list holds them
+    Entries shown;    // and as they are shown
+    Utf16 order;
+    unsigned underUtf8;
+    unsigned under1252;
+    unsigned under932;
+};
+
+void PrintTo(const CardFileCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+std::string utf16(const std::string& ascii, Utf16 order)
+{
+    std::string out;
+    for (char c : ascii) {
+        out += order == Utf16::BigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    }
+    return out;
+}
+
+std::string fileOf(const CardFileCase& c)
+{
+    std::string file = c.head;
+    for (std::size_t row = c.entries.size(); row <= 50; ++row)
+        file += c.order == Utf16::None ? std::string("||\r\n") : utf16("||\r\n", c.order);
+    return file;
+}
+
+Entries padded(Entries entries)
+{
+    entries.resize(51);
+    return entries;
+}
+
+const CardFileCase cardFileCases[] = {
+    {"Shift_JIS, mostly ASCII, a quoted name with a | trail byte",
+     "Kaito\r\nFire\r\n|Ice Wall|\r\n|\x8A|\x82\xAF \x8C\x95|\r\nBolt\r\n*Trap\r\nHeal\r\nShield\r\nDash\r\n|Mega Punch|\r\n\x83|\r\n"s,
+     {"Kaito", "Fire", "Ice Wall", "\x8A|\x82\xAF \x8C\x95", "Bolt", "*Trap", "Heal", "Shield", "Dash",
+      "Mega Punch", "\x83|"},
+     {u8"Kaito", u8"Fire", u8"Ice Wall", u8"掛け 剣", u8"Bolt", u8"*Trap", u8"Heal", u8"Shield", u8"Dash",
+      u8"Mega Punch", u8"ポ"},
+     Utf16::None,
+     932,
+     932,
+     932},
+    {"Shift_JIS, a name ending in ポ before the closing quote",
+     "|Card Master|\r\nFire\r\n|\x83J\x81[\x83h \x83||\r\nIce\r\n|\x83|\x81[\x83V\x83\x87\x83\x93|\r\nWind\r\n*Curse\r\n"s,
+     {"Card Master", "Fire", "\x83J\x81[\x83h \x83|", "Ice", "\x83|\x81[\x83V\x83\x87\x83\x93", "Wind",
+      "*Curse"},
+     {u8"Card Master", u8"Fire", u8"カード ポ", u8"Ice", u8"ポーション", u8"Wind", u8"*Curse"},
+     Utf16::None,
+     932,
+     932,
+     932},
+    {"Big5 with | trail bytes",
+     "\xAAZ\xABL\r\n\xA5|\xA9u\r\n|\xB7|\xA4\xDF "
+     "\xA4@\xC0\xBB|\r\nFire\r\n\xB1\xD0\xA8|\r\n|\xC2\xE5\xB0||\r\n*"
+     "\xB3\xB4\xA8\xC0\r\n\xA4\xF5\xB2y\r\n\xA6"
+     "B\xAC\xDE\r\n|\xB9p\xB9q \xA4\xA7\xBC"
+     "C|\r\n\xAAv\xC0\xF8\xB3N\r\n\xA4j\xA6"
+     "a\xA4\xA7\xAB\xE3\r\nIce\r\n"s,
+     {"\xAAZ\xABL", "\xA5|\xA9u", "\xB7|\xA4\xDF \xA4@\xC0\xBB", "Fire", "\xB1\xD0\xA8|", "\xC2\xE5\xB0|",
+      "*\xB3\xB4\xA8\xC0", "\xA4\xF5\xB2y",
+      "\xA6"
+      "B\xAC\xDE",
+      "\xB9p\xB9q \xA4\xA7\xBC"
+      "C",
+      "\xAAv\xC0\xF8\xB3N",
+      "\xA4j\xA6"
+      "a\xA4\xA7\xAB\xE3",
+      "Ice"},
+     {u8"武俠", u8"四季", u8"會心 一擊", u8"Fire", u8"教育", u8"醫院", u8"*陷阱", u8"火球", u8"冰盾",
+      u8"雷電 之劍", u8"治療術", u8"大地之怒", u8"Ice"},
+     Utf16::None,
+     950,
+     950,
+     950},
+    {"GBK",
+     "\xC1\xFA\xC8\xAD\r\n|\xBB\xF0\xC7\xF2 \xCA\xF5|\r\n*\xCF\xDD\xDA\xE5\r\n\xB1\xF9\xB6\xDC\r\n\x83|\xCD\xF2\r\n|\x96|\xEFL \xC8\xAD|\r\n\xD6\xCE\xC1\xC6\xCA\xF5\r\nKick\r\n"s,
+     {"\xC1\xFA\xC8\xAD", "\xBB\xF0\xC7\xF2 \xCA\xF5", "*\xCF\xDD\xDA\xE5", "\xB1\xF9\xB6\xDC",
+      "\x83|\xCD\xF2", "\x96|\xEFL \xC8\xAD", "\xD6\xCE\xC1\xC6\xCA\xF5", "Kick"},
+     {u8"龙拳", u8"火球 术", u8"*陷阱", u8"冰盾", u8"億万", u8"東風 拳", u8"治疗术", u8"Kick"},
+     Utf16::None,
+     936,
+     936,
+     936},
+    {"EUC-KR",
+     "\xB0\xCB\xB0\xB4\r\n|\xBA\xD2\xB5\xA2\xC0\xCC \xB8\xB6\xB9\xFD|\r\n*\xC7\xD4\xC1\xA4\r\n\xBE\xF3\xC0\xBD\xB9\xE6\xC6\xD0\r\n|\xB9\xF8\xB0\xB3\xC0\xC7 \xB0\xCB|\r\n\xC4\xA1\xC0\xAF\r\nPunch\r\n"s,
+     {"\xB0\xCB\xB0\xB4", "\xBA\xD2\xB5\xA2\xC0\xCC \xB8\xB6\xB9\xFD", "*\xC7\xD4\xC1\xA4",
+      "\xBE\xF3\xC0\xBD\xB9\xE6\xC6\xD0", "\xB9\xF8\xB0\xB3\xC0\xC7 \xB0\xCB", "\xC4\xA1\xC0\xAF", "Punch"},
+     {u8"검객", u8"불덩이 마법", u8"*함정", u8"얼음방패", u8"번개의 검", u8"치유", u8"Punch"},
+     Utf16::None,
+     949,
+     1252,
+     949},
+    {"Windows-1251",
+     "\xC1\xEE\xE3\xE0\xF2\xFB\xF0\xFC\r\n|\xCE\xE3\xED\xE5\xED\xED\xFB\xE9 \xF8\xE0\xF0|\r\n*\xCB\xEE\xE2\xF3\xF8\xEA\xE0\r\n|\xCB\xE5\xE4\xFF\xED\xEE\xE9 \xF9\xE8\xF2|\r\n\xCC\xEE\xEB\xED\xE8\xFF\r\n\xCB\xE5\xF7\xE5\xED\xE8\xE5\r\n"s,
+     {"\xC1\xEE\xE3\xE0\xF2\xFB\xF0\xFC", "\xCE\xE3\xED\xE5\xED\xED\xFB\xE9 \xF8\xE0\xF0",
+      "*\xCB\xEE\xE2\xF3\xF8\xEA\xE0", "\xCB\xE5\xE4\xFF\xED\xEE\xE9 \xF9\xE8\xF2",
+      "\xCC\xEE\xEB\xED\xE8\xFF", "\xCB\xE5\xF7\xE5\xED\xE8\xE5"},
+     {u8"Богатырь", u8"Огненный шар", u8"*Ловушка", u8"Ледяной щит", u8"Молния", u8"Лечение"},
+     Utf16::None,
+     1251,
+     1252,
+     1251},
+    {"Latin-1 with accented letters",
+     "H\xE9ros\r\n|Boule de feu|\r\n*Pi\xE8ge\r\n\xC9p\xE9"
+     "e\r\n|Fl\xE8"
+     "che glac\xE9"
+     "e|\r\nCaf\xE9\r\n|Se\xF1or Pu\xF1o|\r\n"s,
+     {"H\xE9ros", "Boule de feu", "*Pi\xE8ge",
+      "\xC9p\xE9"
+      "e",
+      "Fl\xE8"
+      "che glac\xE9"
+      "e",
+      "Caf\xE9", "Se\xF1or Pu\xF1o"},
+     {u8"Héros", u8"Boule de feu", u8"*Piège", u8"Épée", u8"Flèche glacée", u8"Café", u8"Señor Puño"},
+     Utf16::None,
+     1252,
+     1252,
+     1252},
+    {"UTF-8 without a byte order mark",
+     "\xE3\x83\x9D\xE3\x83\xBC\xE3\x82\xAB\xE3\x83\xBC\r\nH\xC3\xA9ros\r\n|Boule de feu|\r\n|\xE6\x8E\x9B\xE3\x81\x91 \xE5\x89\xA3|\r\n|\xE7\x81\xAB\xE7\x90\x83 \xE6\x9C\xAF|\r\n*\xD0\x9E\xD0\xB3\xD0\xBE\xD0\xBD\xD1\x8C\r\n"s,
+     {"\xE3\x83\x9D\xE3\x83\xBC\xE3\x82\xAB\xE3\x83\xBC", "H\xC3\xA9ros", "Boule de feu",
+      "\xE6\x8E\x9B\xE3\x81\x91 \xE5\x89\xA3", "\xE7\x81\xAB\xE7\x90\x83 \xE6\x9C\xAF",
+      "*\xD0\x9E\xD0\xB3\xD0\xBE\xD0\xBD\xD1\x8C"},
+     {u8"ポーカー", u8"Héros", u8"Boule de feu", u8"掛け 剣", u8"火球 术", u8"*Огонь"},
+     Utf16::None,
+     65001,
+     65001,
+     65001},
+    {"UTF-8 with a byte order mark",
+     "\xEF\xBB\xBF\xE3\x83\x9D\xE3\x83\xBC\xE3\x82\xAB\xE3\x83\xBC\r\nH\xC3\xA9ros\r\n|\xE6\x8E\x9B\xE3\x81\x91 \xE5\x89\xA3|\r\n*\xE7\xBD\xA0\r\n"s,
+     {"\xE3\x83\x9D\xE3\x83\xBC\xE3\x82\xAB\xE3\x83\xBC", "H\xC3\xA9ros",
+      "\xE6\x8E\x9B\xE3\x81\x91 \xE5\x89\xA3", "*\xE7\xBD\xA0"},
+     {u8"ポーカー", u8"Héros", u8"掛け 剣", u8"*罠"},
+     Utf16::None,
+     65001,
+     65001,
+     65001},
+    {"UTF-16 LE with a byte order mark",
+     "\xFF\xFE\xDD"
+     "0\xFC"
+     "0\xAB"
+     "0\xFC"
+     "0\r\x00\n\x00H\x00\xE9\x00r\x00o\x00s\x00\r\x00\n\x00|\x00\x9B"
+     "cQ0 \x00"
+     "cR|\x00\r\x00\n\x00*\x00`\x7F\r\x00\n\x00"
+     "F\x00i\x00r\x00"
+     "e\x00\r\x00\n\x00"s,
+     {"\xE3\x83\x9D\xE3\x83\xBC\xE3\x82\xAB\xE3\x83\xBC", "H\xC3\xA9ros",
+      "\xE6\x8E\x9B\xE3\x81\x91 \xE5\x89\xA3", "*\xE7\xBD\xA0", "Fire"},
+     {u8"ポーカー", u8"Héros", u8"掛け 剣", u8"*罠", u8"Fire"},
+     Utf16::LittleEndian,
+     65001,
+     65001,
+     65001},
+    {"UTF-16 BE with a byte order mark",
+     "\xFE\xFF"
+     "0\xDD"
+     "0\xFC"
+     "0\xAB"
+     "0\xFC\x00\r\x00\n\x00H\x00\xE9\x00r\x00o\x00s\x00\r\x00\n\x00|c\x9B"
+     "0Q\x00 Rc\x00|\x00\r\x00\n\x00*\x7F`\x00\r\x00\n\x00"
+     "F\x00i\x00r\x00"
+     "e\x00\r\x00\n"s,
+     {"\xE3\x83\x9D\xE3\x83\xBC\xE3\x82\xAB\xE3\x83\xBC", "H\xC3\xA9ros",
+      "\xE6\x8E\x9B\xE3\x81\x91 \xE5\x89\xA3", "*\xE7\xBD\xA0", "Fire"},
+     {u8"ポーカー", u8"Héros", u8"掛け 剣", u8"*罠", u8"Fire"},
+     Utf16::BigEndian,
+     65001,
+     65001,
+     65001},
+};
+
+class CardFileTable : public test::InTempFolder, public ::testing::WithParamInterface<CardFileCase> {};
+
+// What the running system chooses: the tests run under a UTF-8 locale on
+// POSIX and under the ANSI code pages 1252 and 932 on Windows.
+std::optional<unsigned> expectedHere(const CardFileCase& c)
+{
+    switch (platform::systemCodePage().number()) {
+    case 65001:
+        return c.underUtf8;
+    case 1252:
+        return c.under1252;
+    case 932:
+        return c.under932;
+    default:
+        return std::nullopt;
+    }
+}
+
+TEST_P(CardFileTable, GivesTheIntendedEntries)
+{
+    const CardFileCase& c = GetParam();
+    test::writeFile("names.txt", fileOf(c));
+    CardList cards;
+    readCardList(CardFileName, cards);
+    EXPECT_EQ(cards.entries(), padded(c.entries));
+    const std::optional<unsigned> expected = expectedHere(c);
+    if (!expected)
+        return;
+    EXPECT_EQ(cards.codePage().number(), *expected);
+    // Shown right where the system's choice is the file's own code page.
+    if (*expected == c.underUtf8) {
+        Entries shown;
+        for (const std::string& entry : cards.entries())
+            shown.push_back(platform::decodeForDisplay(entry, cards.codePage()));
+        EXPECT_EQ(shown, padded(c.shown));
+    }
+}
+
+// The choice is the same code on every system; here it is made for each of
+// the three systems, whichever this one is.
+TEST_P(CardFileTable, IsChosenAlikeForEachSystem)
+{
+    const CardFileCase& c = GetParam();
+    if (c.order != Utf16::None)
+        return; // read as UTF-8 text before any choice
+    const std::string file = fileOf(c);
+    const auto chosen = [&file](unsigned system) {
+        return chooseCardCodePage(file, true, CodePage::fromNumber(system)).value().number();
+    };
+    EXPECT_EQ(chosen(65001), c.underUtf8);
+    EXPECT_EQ(chosen(1252), c.under1252);
+    EXPECT_EQ(chosen(932), c.under932);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardFileEncoding, CardFileTable, ::testing::ValuesIn(cardFileCases));
+
+class CardFileSave : public test::InTempFolder {};
+
+// What Notepad calls "Unicode": the names reach the state file in UTF-8.
+TEST_F(CardFileSave, Utf16NamesGoToTheStateFileAsUtf8)
+{
+    const std::string little = "\xFF\xFE"s + utf16("Hero |", Utf16::LittleEndian) + "\x9B\x63\x51\x30"s +
+                               utf16("| |Fire", Utf16::LittleEndian) + "\x20\x00\xE3\x00|\x00"s +
+                               utf16(" *", Utf16::LittleEndian) + "\x60\x7F"s +
+                               utf16(" Ice", Utf16::LittleEndian);
+    std::string file = little;
+    for (int row = 5; row <= 50; ++row)
+        file += utf16(" ||", Utf16::LittleEndian);
+    test::writeFile("names.txt", file);
+    CardList cards;
+    readCardList(CardFileName, cards);
+    ASSERT_EQ(cards.size(), 51);
+    EXPECT_EQ(cards.codePage().number(), Utf8CodePage);
+    saveDecks(cards, DeckTable());
+    std::string state = test::StateHead;
+    state += test::stateBlock("Trigger1=(time=0)", 1, "1", u8"掛け");
+    state += test::stateBlock("Trigger1=(time=0)", 2, "1", u8"Fire ã");
+    state += test::stateBlock("Trigger1=(time=0)", 3, "0", u8"*罠");
+    state += test::stateBlock("Trigger1=(time=0)", 4, "1", u8"Ice");
+    for (int k = 5; k <= 50; ++k)
+        state += test::stateBlock("Trigger1=(time=0)", k, "0", "");
+    state += test::StateTail;
+    EXPECT_EQ(test::readFile("cfg.txt"), state);
 }
 
 } // namespace
@@ -95,51 +369,6 @@ TEST_F(CardFileEncoding, ShiftJisSplitsByItsCharactersUnderAUtf8Locale)
     EXPECT_EQ(test::readFile("cfg.txt"), state);
     EXPECT_NE(state.find("var(5)=1 ; \x83\x4A\x81\x5B\x83\x68 \x83\x7C\r\n"), std::string::npos);
 }
-
-struct LegacyCase {
-    unsigned codePage;
-    std::string text;
-    Entries shown;
-};
-
-void PrintTo(const LegacyCase& c, std::ostream* out)
-{
-    *out << "code page " << c.codePage;
-}
-
-class LegacyCodePage : public CardFileEncoding, public ::testing::WithParamInterface<LegacyCase> {};
-
-TEST_P(LegacyCodePage, IsDetectedAndShown)
-{
-    const CardList cards = readCards(GetParam().text);
-    EXPECT_EQ(cards.codePage().number(), GetParam().codePage);
-    EXPECT_EQ(shown(cards), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CardFileEncoding, LegacyCodePage,
-    ::testing::Values(
-        LegacyCase{936,
-                   "|\xBB\xF0\xC7\xF2 \xCA\xF5| *\xCF\xDD\xDA\xE5 \xB1\xF9\xB6\xDC |\xC0\xD7\xB5\xE7 "
-                   "\xD6\xAE\xBD\xA3| \xD6\xCE\xC1\xC6\xCA\xF5 \xB4\xF3\xB5\xD8\xD6\xAE\xC5\xAD",
-                   {u8"火球 术", u8"*陷阱", u8"冰盾", u8"雷电 之剑", u8"治疗术", u8"大地之怒"}},
-        // Big5's second bytes include ASCII letters.
-        LegacyCase{950,
-                   "|\xA4\xF5\xB2\x79 \xB3\x4E| *\xB3\xB4\xA8\xC0 \xA6\x42\xAC\xDE |\xB9\x70\xB9\x71 "
-                   "\xA4\xA7\xBC\x43| \xAA\x76\xC0\xF8\xB3\x4E \xA4\x6A\xA6\x61\xA4\xA7\xAB\xE3",
-                   {u8"火球 術", u8"*陷阱", u8"冰盾", u8"雷電 之劍", u8"治療術", u8"大地之怒"}},
-        LegacyCase{949,
-                   "|\xBA\xD2\xB5\xA2\xC0\xCC \xB8\xB6\xB9\xFD| *\xC7\xD4\xC1\xA4 "
-                   "\xBE\xF3\xC0\xBD\xB9\xE6\xC6\xD0 |\xB9\xF8\xB0\xB3\xC0\xC7 \xB0\xCB| \xC4\xA1\xC0\xAF "
-                   "\xB4\xEB\xC1\xF6\xC0\xC7\xBA\xD0\xB3\xEB",
-                   {u8"불덩이 마법", u8"*함정", u8"얼음방패", u8"번개의 검", u8"치유", u8"대지의분노"}},
-        LegacyCase{1251,
-                   "|\xCE\xE3\xED\xE5\xED\xED\xFB\xE9 \xF8\xE0\xF0| *\xCB\xEE\xE2\xF3\xF8\xEA\xE0 "
-                   "|\xCB\xE5\xE4\xFF\xED\xEE\xE9 \xF9\xE8\xF2| \xCC\xEE\xEB\xED\xE8\xFF "
-                   "\xCB\xE5\xF7\xE5\xED\xE8\xE5",
-                   {u8"Огненный шар", u8"*Ловушка", u8"Ледяной щит", u8"Молния", u8"Лечение"}},
-        // Bytes the detector can make nothing of are shown as Windows-1252.
-        LegacyCase{1252, "T \x81\x8D\x8F", {"T", "\xC2\x81\xC2\x8D\xC2\x8F"}}));
 
 TEST_F(CardFileEncoding, LatinOneAndUtf8FilesSplitAsBefore)
 {

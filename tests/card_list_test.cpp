@@ -202,3 +202,103 @@ TEST_F(CardFileTest, MissingFileNamesItsFullPathAndTheCause)
 }
 
 } // namespace
+
+namespace {
+
+std::string fiftyRows()
+{
+    std::string text;
+    for (int row = 1; row <= 50; ++row)
+        text += " R" + std::to_string(row);
+    return text;
+}
+
+Entries fiftyRowEntries(const std::string& title)
+{
+    Entries entries{title};
+    for (int row = 1; row <= 50; ++row)
+        entries.push_back("R" + std::to_string(row));
+    return entries;
+}
+
+// The file is read only as far as the title and the 50 rows go; what comes
+// after in a long file is never read.
+TEST_F(CardFileTest, ALongFileIsReadAsFarAsTheRowsGo)
+{
+    struct Case {
+        const char* what;
+        std::string title;
+        std::string after;
+        Entries entries;
+    };
+    const std::string longTitle(300 * 1024, 'T');
+    const Case cases[] = {
+        {"a megabyte after row 50", "Hero", " More" + std::string(1 << 20, 'x'), fiftyRowEntries("Hero")},
+        {"a title longer than the first read", longTitle, " After " + std::string(1 << 20, 'x'),
+         fiftyRowEntries(longTitle)},
+        {"a quoted title across the first read, with | trail bytes",
+         "|" + std::string(70 * 1024, 'a') + "\x83||\r\n", " After " + std::string(1 << 20, 'y'),
+         fiftyRowEntries(std::string(70 * 1024, 'a') + "\x83|")},
+        {"a short file keeps its entries after row 50", "Hero", " More Still",
+         [] {
+             Entries entries = fiftyRowEntries("Hero");
+             entries.push_back("More");
+             entries.push_back("Still");
+             return entries;
+         }()},
+    };
+    for (const Case& c : cases) {
+        test::writeFile("names.txt", c.title + fiftyRows() + c.after);
+        CardList list;
+        readCardList(CardFileName, list);
+        ASSERT_EQ(list.size(), static_cast<int>(c.entries.size())) << c.what;
+        EXPECT_EQ(list.entry(0).size(), c.entries[0].size()) << c.what;
+        EXPECT_EQ(list.entries(), c.entries) << c.what;
+    }
+}
+
+TEST_F(CardFileTest, AZeroByteEndsTheTextOfALongFile)
+{
+    test::writeFile("names.txt", "Hero A B" + std::string(1, '\0') + " C " + std::string(1 << 20, 'z'));
+    CardList list;
+    readCardList(CardFileName, list);
+    EXPECT_EQ(list.entries(), (Entries{"Hero", "A", "B"}));
+}
+
+TEST(CardListCheck, CountsTheSignsOfAWrongCodePage)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        unsigned codePage;
+        bool textEnds;
+        int faults;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"a clean split", "T |a b| c", 932, true, 0, true},
+        {"a quote across a line break", "T |a\r\nb| c", 1252, true, 1, true},
+        {"a quote that runs to the end", "T |a b", 1252, true, 1, true},
+        {"an open quote where the file goes on", "T |a b", 1252, false, 0, false},
+        {"an open quote across a line break where the file goes on", "T |a\nb", 1252, false, 1, false},
+        {"a plain entry ending in |", "T a| b", 1252, true, 1, true},
+        {"the same entry cut at the end of a start", "T a|", 1252, false, 0, false},
+        {"a lead byte before a byte that is no trail byte", "T \x81\x20 b", 932, true, 1, true},
+        {"a lead byte at the very end", "T \x81", 932, true, 1, true},
+        {"a lead byte at the end of a start", "T \x81", 932, false, 0, false},
+        {"bytes 1252 does not assign", "T \x81\x8D", 1252, true, 2, true},
+        {"a zero byte ends a start", std::string("T |a\0b", 6), 1252, false, 1, true},
+    };
+    for (const Case& c : cases) {
+        const SplitCheck check = checkCardListSplit(c.text, CodePage::fromNumber(c.codePage), 51, c.textEnds);
+        EXPECT_EQ(check.faults, c.faults) << c.what;
+        EXPECT_EQ(check.complete, c.complete) << c.what;
+    }
+    // Complete once the entries asked for have ended, whatever follows.
+    const SplitCheck two = checkCardListSplit("T a |b", CodePage(), 2, false);
+    EXPECT_TRUE(two.complete);
+    EXPECT_EQ(two.used, 3u);
+    EXPECT_FALSE(checkCardListSplit("T a", CodePage(), 2, false).complete);
+}
+
+} // namespace

@@ -298,6 +298,23 @@ TEST_F(WideFolderTest, MessageNamesTheFolderInTheAnsiCodePage)
     }
 }
 
+class DeviceTest : public FolderTest {
+protected:
+    void SetUp() override { enter(L"deck device"); }
+};
+
+// A device name opens as a file would, but a console or port gives no card
+// list and may wait for ever; NUL stands for them all.
+TEST_F(DeviceTest, ADeviceIsNoFileToRead)
+{
+    const std::string message = errorOf([] { deck::platform::readWholeFile("NUL"); });
+    const std::string head = "Cannot open file \"";
+    const std::string tail = "\". Not a regular file.";
+    ASSERT_GT(message.size(), head.size() + tail.size()) << message;
+    EXPECT_EQ(message.substr(0, head.size()), head) << message;
+    EXPECT_EQ(message.substr(message.size() - tail.size()), tail) << message;
+}
+
 // Runs only where the ANSI code page is 932; the Windows test stage starts
 // this program once more with a Japanese locale and CP932_EXPECTED set, so
 // there it must not skip.

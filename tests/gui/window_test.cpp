@@ -1268,6 +1268,21 @@ private slots:
         QCOMPARE(runLoop([&] { click(form->Button2); }, 5000), EndedByProgram);
     }
 
+    // A title of megabytes goes to the window system cut, after 4096 units,
+    // with "…"; the grid is built as for any title.
+    void aHugeTitleIsCutForTheWindowSystem()
+    {
+        QByteArray file = "|" + QByteArray(16 * 1024 * 1024, 'T') + "|";
+        for (int row = 1; row <= 50; ++row)
+            file += " R" + QByteArray::number(row);
+        writeBytes("names.txt", file);
+        writeBytes("deck.dat", gridDecks());
+        auto form = openWindow();
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(form->windowTitle(), QString(4096, u'T') + QChar(0x2026));
+        QVERIFY(partAt(*form, plusAt(50, 14), QAccessible::Button) != nullptr);
+    }
+
     void emptyCardFileFailsAtTheTitle()
     {
         writeBytes("names.txt", " \r\n\t ");

@@ -1,4 +1,4 @@
-#include "charset_posix.h"
+#include "charset_names.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,0 +1,24 @@
+#pragma once
+
+// Which code page a card file is in. Characters come from Windows systems of
+// every language, so the file's own bytes decide, not only the system's.
+
+#include "platform.h"
+
+#include <optional>
+#include <string>
+
+namespace deck {
+
+// The code page of a card file's text (or its start, textEnds false) on a
+// system whose code page is system:
+// - valid UTF-8 (a byte order mark or not) is UTF-8;
+// - otherwise the candidates are the system's legacy code page and 1252,
+//   932, 936, 949, 950, 1251 and 1250; those whose split of the title and
+//   the 50 rows shows the fewest signs of a wrong one (checkCardListSplit)
+//   remain; of them the system's wins, else the detector's answer, else the
+//   first in that order.
+// nullopt while more of the file could still change the answer.
+std::optional<CodePage> chooseCardCodePage(const std::string& text, bool textEnds, const CodePage& system);
+
+} // namespace deck

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace editor {
+
+// Names and titles may be megabytes long; what is shown of them is cut, so
+// that laying out, drawing and handing them to the window system costs no
+// more than for a short one.
+//
+// The text cut to limit UTF-16 units with "…" after, where it is longer; a
+// character of two units stays whole.
+QString cutText(const QString& text, qsizetype limit);
+
+// Far more than a grid cell, the status bar or a tooltip can show.
+constexpr qsizetype MaxShownName = 1024;
+
+} // namespace editor
