@@ -18,14 +18,16 @@ full_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 version=${full_version#*:}
 version=${version%%[+-]*}
 # Only what the editor and its tests use, built for size. Debian's source
-# lacks the wintab headers, so tablet support is off. Static Qt already
+# lacks the wintab headers, so tablet support is off. Direct2D stays: without
+# it Qt 6.4 leaves out the DirectWrite font database that its windows
+# platform plugin still calls. Static Qt already
 # splits sections and links with --gc-sections (its gc_binaries feature).
 options=(
   -release -static -static-runtime -optimize-size
   -nomake examples -nomake tests
   -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-feature-xml
   -no-feature-concurrent -no-feature-printsupport -no-icu
-  -no-feature-graphicsview -no-feature-tabletevent -no-feature-direct2d
+  -no-feature-graphicsview -no-feature-tabletevent
   -no-feature-pdf -no-feature-movie -no-feature-textodfwriter
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-gif -no-ico -no-libjpeg
