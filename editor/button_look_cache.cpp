@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
