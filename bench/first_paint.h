@@ -55,6 +55,23 @@ inline bool enterFixtureFolder(int argc, char* argv[], const char* program)
     return true;
 }
 
+// Gives a bare window the editor's place and outer size; the native window,
+// which show() would create anyway, is made first so the frame is known.
+inline void placeLikeTheEditor(QWidget& window)
+{
+    window.winId();
+    window.move(-4, 10);
+    window.resize(QSize(1100, 600) - (window.frameGeometry().size() - window.size()));
+}
+
+// Where callgrind stops counting (bench/count-instructions.sh dumps its
+// figures on entering it): after the first paint, before the teardown.
+extern "C" inline void __attribute__((noinline)) startupFirstPaintDone()
+{
+    // Kept as a call of its own, which the compiler may not fold away.
+    asm volatile("");
+}
+
 // Shows the window and runs the event loop until its first paint is done.
 // The quit is queued from the first paint event of any of the window's
 // widgets, so it runs once that whole paint pass has been drawn and flushed.
@@ -78,6 +95,7 @@ inline int showUntilFirstPaint(QApplication& application, QWidget& window)
     application.installEventFilter(&filter);
     window.show();
     const int result = application.exec();
+    startupFirstPaintDone();
     application.removeEventFilter(&filter);
     return filter.seen ? result : 1;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the start-up pair (the editor's window and the bare one) for
-# Windows into build-windows-bench/, runs them alternately under Wine on the
-# offscreen platform and compares the medians of their CPU time and peak
-# memory, as bench/run.sh does on Linux.
+# Cross-builds the start-up programs (the editor's window, the window with one
+# line of text and the bare one) for Windows into build-windows-bench/, runs
+# them alternately under Wine on the offscreen platform and compares the
+# medians of their CPU time and peak memory, as bench/run.sh does on Linux.
 #   bench/run-windows.sh    RUNS=15 by default (at least 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,13 +40,17 @@ bin="$build/bench"
 # Wine keeps QT_ variables from Windows programs, so the platform, with the
 # 1920 x 1080 screen that bench/run.sh uses, is named on the command line.
 platform=(-platform "offscreen:configfile=$root/bench/screen.json")
-echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $("$wine" --version)"
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $("$wine" --version), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== start-up under Wine: $runs runs each, alternating, after a warm-up"
-"$wine" "$bin/startup_editor.exe" "$work" "${platform[@]}" >/dev/null
-"$wine" "$bin/startup_bare.exe" "$work" "${platform[@]}" >/dev/null
+programs=(editor text bare)
+for program in "${programs[@]}"; do
+  "$wine" "$bin/startup_$program.exe" "$work" "${platform[@]}" >/dev/null
+done
 for ((i = 0; i < runs; i++)); do
-  "$build/measure" "$wine" "$bin/startup_editor.exe" "$work" "${platform[@]}" >>"$work/editor.txt"
-  "$build/measure" "$wine" "$bin/startup_bare.exe" "$work" "${platform[@]}" >>"$work/bare.txt"
+  for program in "${programs[@]}"; do
+    "$build/measure" "$wine" "$bin/startup_$program.exe" "$work" "${platform[@]}" >>"$work/$program.txt"
+  done
 done
 
-bench/compare-startup.sh "$work/editor.txt" "$work/bare.txt"
+echo "== load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
+bench/compare-startup.sh "$work/editor.txt" "$work/text.txt" "$work/bare.txt"

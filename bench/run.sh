@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Builds in Release (build-bench/), runs the core benchmarks and checks them
-# against their targets, then runs the editor's start-up and the bare
-# window's alternately and compares their medians.
-#   bench/run.sh            RUNS=15 by default (at least 11)
+# against their targets, then runs the start-up of the editor, of the window
+# with one line of text and of the bare window alternately and compares their
+# medians. With --instructions it then counts their instructions with
+# callgrind (bench/count-instructions.sh).
+#   bench/run.sh [--instructions]    RUNS=15 by default (at least 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+instructions=no
+case "${1:-}" in
+  --instructions) instructions=yes ;;
+  "") ;;
+  *) echo "usage: bench/run.sh [--instructions]" >&2; exit 2 ;;
+esac
 runs=${RUNS:-15}
 [ "$runs" -ge 11 ] || { echo "RUNS must be at least 11" >&2; exit 2; }
 
 scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev libuchardet-dev qt6-base-dev libgl-dev fonts-wine
+[ "$instructions" = yes ] && scripts/install-missing.sh valgrind
 editor=OFF
 [ -f editor/CMakeLists.txt ] && editor=ON
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDECKEDIT_EDITOR=$editor -DDECKEDIT_TESTS=OFF \
@@ -55,15 +64,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The editor is run on a copy: it could write the folder on Save.
 cp "$fixture"/names.txt "$fixture"/deck.dat "$work"/
-"$bin/startup_editor" "$work" >/dev/null
-"$bin/startup_bare" "$work" >/dev/null
+programs=(editor text bare)
+for program in "${programs[@]}"; do
+  "$bin/startup_$program" "$work" >/dev/null
+done
 for ((i = 0; i < runs; i++)); do
-  "$bin/measure" "$bin/startup_editor" "$work" >>"$work/editor.txt"
-  "$bin/measure" "$bin/startup_bare" "$work" >>"$work/bare.txt"
+  for program in "${programs[@]}"; do
+    "$bin/measure" "$bin/startup_$program" "$work" >>"$work/$program.txt"
+  done
 done
 
 echo "== load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
-bench/compare-startup.sh "$work/editor.txt" "$work/bare.txt" || status=1
+bench/compare-startup.sh "$work/editor.txt" "$work/text.txt" "$work/bare.txt" || status=1
+if [ "$instructions" = yes ]; then
+  echo "== start-up instructions"
+  bench/count-instructions.sh "$bin" || status=1
+fi
 echo "== long inputs"
 bench/long_inputs.sh 5
 exit $status

@@ -430,6 +430,25 @@ const QString& GridView::elidedName(int row)
     return shown.elided;
 }
 
+namespace {
+
+// The bevel as the style draws it, then the caption laid out over the whole
+// button: some styles keep so wide a margin that the contents rectangle of a
+// 10 x 10 button clips a line of text away.
+void paintBevelAndCaption(QPainter& painter, const QStyleOptionButton& option, const QWidget* widget)
+{
+    QStyle* style = widget->style();
+    style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, widget);
+    // Kept off the bevel's outer line, which a pressed caption's shift
+    // could reach.
+    painter.save();
+    painter.setClipRect(option.rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+    style->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, widget);
+    painter.restore();
+}
+
+} // namespace
+
 void GridView::paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base)
 {
     QStyleOptionButton option = base;
@@ -442,23 +461,21 @@ void GridView::paintButton(QPainter& painter, const GridButton& button, const QS
     const bool focused = button == focused_ && hasFocus();
     if (focused)
         option.state |= QStyle::State_HasFocus;
-    // The bevel as the style draws it, then the caption laid out over the
-    // whole button: some styles keep so wide a margin that the contents
-    // rectangle of a 10 x 10 button clips a line of text away.
-    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-    // Kept off the bevel's outer line, which a pressed caption's shift
-    // could reach.
-    painter.save();
-    painter.setClipRect(option.rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
-    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
-    painter.restore();
+    const QColor band = bandOf(button.row);
+    // The row's band lies under the whole button where a line of text is at
+    // least as tall as a button; only there is a look the same over any
+    // button of the row.
+    if (textHeight() >= ButtonSize)
+        looks_.paint(painter, option, band, this, paintBevelAndCaption);
+    else
+        paintBevelAndCaption(painter, option, this);
     if (focused) {
         // Around the button, as inside so small a one a frame would cover
         // the caption.
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(option);
         frame.rect = option.rect.adjusted(-2, -2, 2, 2);
-        frame.backgroundColor = bandOf(button.row);
+        frame.backgroundColor = band;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
 }

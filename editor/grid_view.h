@@ -1,5 +1,6 @@
 #pragma once
 
+#include "button_look_cache.h"
 #include "card_list.h"
 #include "deck_table.h"
 
@@ -189,4 +190,6 @@ private:
     GridButton pressed_;
     bool pressedDown_ = false;
     bool pressedByKey_ = false;
+    // Each distinct look of a "+" or "-", drawn once.
+    ButtonLookCache looks_;
 };

@@ -16,7 +16,9 @@ const QString WineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 QString tahomaFamily()
 {
     static const QString family = [] {
-        if (QFontDatabase::families().contains(Tahoma, Qt::CaseInsensitive))
+        // Looked up by name alone: listing every family would cost a string
+        // for each, and matching a font could pick a substitute instead.
+        if (!QFontDatabase::styles(Tahoma).isEmpty())
             return Tahoma;
         const int loaded = QFontDatabase::addApplicationFont(WineTahoma);
         const QStringList families = QFontDatabase::applicationFontFamilies(loaded);

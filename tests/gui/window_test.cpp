@@ -408,6 +408,42 @@ private slots:
         }
     }
 
+    void gridButtonsFollowPaletteAndStyle()
+    {
+        auto form = openGrid();
+        GridView* view = form->grid();
+        const QString before = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+
+        // Once shown, a grid button still looks as a push button of the
+        // same caption does after the window's colours change, and after
+        // the application's style does (the style's test below says what
+        // "looks as" is where the style clips a push button's caption).
+        const QRect place(plusAt(1, 1), QSize(10, 10));
+        QPalette colours = form->palette();
+        colours.setColor(QPalette::Button, QColor(0x30, 0x60, 0xA0));
+        colours.setColor(QPalette::ButtonText, Qt::white);
+        const std::function<void()> changes[] = {
+            [&] { form->setPalette(colours); },
+            [&] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows"))); },
+        };
+        for (const auto& change : changes) {
+            (void)viewPart(*form, place);
+            change();
+            QCoreApplication::processEvents();
+            QPushButton plain(QStringLiteral("+"), view);
+            plain.setGeometry(place);
+            const QImage shown = viewPart(*form, place);
+            const QImage reference = drawnOver(plain, OddBand);
+            // A style that clips a push button's caption away keeps the
+            // caption on the grid's buttons, as above: there the bevel.
+            if (styleFitsCaption(plain))
+                QCOMPARE(shown, reference);
+            else
+                QCOMPARE(ring(shown, 1), ring(reference, 1));
+        }
+    }
+
     void smallButtonsReadableInEveryStyle_data()
     {
         QTest::addColumn<QString>("style");
