@@ -3,6 +3,7 @@
 #include "deck_error.h"
 #include "error_box.h"
 #include "frozen_panes.h"
+#include "program_icon.h"
 #include "save.h"
 #include "save_status.h"
 #include "window_font.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent) : QMainWindow(parent), fo
     // creation rather than through a change sent to every control.
     setFont(editor::windowFont());
     setWindowTitle(DesignedTitle);
+    setWindowIcon(editor::programIcon());
     resize(952, 613);
 
     panes_ = new FrozenPanes(this);
