@@ -11,7 +11,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the deckedit developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "card deck editor for a MUGEN character\n Shows all 14 card decks of one MUGEN character side by side, lets\n the user raise and lower the card counts, and on Save checks the\n decks and writes deck.dat and the engine state file cfg.txt.")
+    "Shows all 14 card decks of one MUGEN character side by side, lets the user raise and lower the card counts, and on Save checks the decks and writes deck.dat and the engine state file cfg.txt.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Tahoma, the window's font, for the editor to look as on Windows.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
