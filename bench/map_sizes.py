@@ -3,7 +3,8 @@
 they came from: what of an exe is Qt's, its bundled libraries', the C++
 runtime's and the program's own.
 
-    map_sizes.py MAP
+    map_sizes.py MAP            by archive
+    map_sizes.py MAP --objects  the largest single objects, by archive(object)
 """
 import collections
 import re
@@ -13,16 +14,19 @@ import sys
 LINE = re.compile(r"^ (\.\S+)?\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+(\S+)$")
 
 
-def owner(path):
+def owner(path, objects=False):
     archive = re.match(r"(.*?)\((.*)\)$", path)
     name = archive.group(1) if archive else path
     name = name.rsplit("/", 1)[-1]
+    if objects:
+        return f"{name}({archive.group(2)})" if archive else name
     if not archive and name.endswith(".obj"):
         return "the program's own objects"
     return name
 
 
 def main():
+    objects = "--objects" in sys.argv[2:]
     totals = collections.Counter()
     pending = None
     in_memory_map = False
@@ -42,12 +46,12 @@ def main():
             section = match.group(1) or pending
             size = int(match.group(3), 16)
             if not section.startswith((".debug", ".stab")) and size:
-                totals[owner(match.group(4))] += size
+                totals[owner(match.group(4), objects)] += size
         pending = None
     grand = sum(totals.values())
-    for name, size in totals.most_common():
-        if size * 200 < grand:
-            continue
+    for rank, (name, size) in enumerate(totals.most_common()):
+        if (objects and rank >= 40) or (not objects and size * 200 < grand):
+            break
         print(f"  {size / 1e6:7.2f} MB  {name}")
     print(f"  {grand / 1e6:7.2f} MB  in all (sections kept, no debug information)")
 

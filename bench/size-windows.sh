@@ -43,3 +43,6 @@ printf '%-18s %12s %12s %12s\n' "bare-window-floor" "$(stat -c %s "$base/as-ship
 echo
 echo "deckedit.exe (as shipped) by archive, from the linker's map:"
 python3 bench/map_sizes.py "$base/as-shipped/map.txt"
+echo
+echo "its largest objects:"
+python3 bench/map_sizes.py "$base/as-shipped/map.txt" --objects
