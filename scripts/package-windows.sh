@@ -5,10 +5,11 @@
 # brought up to date first, so the zip never holds a stale exe. Beside the
 # zip goes deckedit-<version>-source.tar.gz, the source SOURCE.txt names.
 # Prints the zip's path as its last line; the sizes go to standard error.
+# DECKEDIT_WINDOWS_BUILD names another build folder, as for build-windows.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-build="$root/build-windows"
+build="${DECKEDIT_WINDOWS_BUILD:-$root/build-windows}"
 
 scripts/install-missing.sh zip binutils-mingw-w64-x86-64 git >&2
 scripts/build-windows.sh >&2
