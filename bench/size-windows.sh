@@ -5,7 +5,8 @@
 # a bare window linked with the same static Qt and plugins (size_floor).
 # Then splits the shipped exe by the archive each byte came from, from the
 # linker's map. Each variant builds in build-windows-size/<name>/.
-#   bench/size-windows.sh
+#   bench/size-windows.sh     VARIANTS="as-shipped own-code-LTO" picks some
+#                             (as-shipped, which the floor and split use, always)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -30,6 +31,9 @@ sizes() { # exe -> "stripped zipped"
 printf '%-18s %12s %12s %12s\n' variant built stripped zipped
 for variant in "${variants[@]}"; do
   name=${variant%%|*}
+  if [ -n "${VARIANTS:-}" ] && [ "$name" != as-shipped ] && [[ " $VARIANTS " != *" $name "* ]]; then
+    continue
+  fi
   IFS=';' read -r -a options <<<"${variant#*|}"
   build="$base/$name"
   DECKEDIT_WINDOWS_BUILD="$build" scripts/build-windows.sh -DDECKEDIT_TESTS=OFF -DDECKEDIT_BENCH=ON \
