@@ -36,12 +36,13 @@ for variant in "${variants[@]}"; do
   fi
   IFS=';' read -r -a options <<<"${variant#*|}"
   build="$base/$name"
+  mkdir -p "$base"
   DECKEDIT_WINDOWS_BUILD="$build" scripts/build-windows.sh -DDECKEDIT_TESTS=OFF -DDECKEDIT_BENCH=ON \
     "-DCMAKE_EXE_LINKER_FLAGS=-static -static-libgcc -static-libstdc++ -Wl,-Map=map.txt" "${options[@]}" \
-    >"$base-$name.log" 2>&1 || { tail -n 30 "$base-$name.log" >&2; exit 1; }
+    >"$base/$name.log" 2>&1 || { tail -n 30 "$base/$name.log" >&2; exit 1; }
   # Every link writes map.txt; deckedit.exe is linked last, so it is its map.
   rm -f "$build/deckedit.exe"
-  cmake --build "$build" --target deckedit >>"$base-$name.log" 2>&1
+  cmake --build "$build" --target deckedit >>"$base/$name.log" 2>&1
   read -r stripped zipped < <(sizes "$build/deckedit.exe")
   printf '%-18s %12s %12s %12s\n' "$name" "$(stat -c %s "$build/deckedit.exe")" "$stripped" "$zipped"
 done

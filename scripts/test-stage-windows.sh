@@ -84,7 +84,7 @@ unzip -p "$zip_file" SOURCE.txt | grep -q '@' && fail "SOURCE.txt has a placehol
 unzip -p "$zip_file" GUIDE.txt | grep -q 'st2 = cfg.txt' || fail "GUIDE.txt does not say to list cfg.txt in the .def"
 # Every bundled library whose code the exe holds has its notice, and every
 # notice names code the exe holds.
-symbols=$(x86_64-w64-mingw32-nm "$build/deckedit.exe" 2>/dev/null || true)
+symbols=$(x86_64-w64-mingw32-nm -C "$build/deckedit.exe" 2>/dev/null || true)
 while read -r notice pattern; do
   if grep -qE "$pattern" <<<"$symbols"; then
     [ -f "LICENSES/$notice" ] || fail "the exe holds $pattern but LICENSES/ has no $notice"
@@ -99,8 +99,10 @@ zlib.txt inflateInit2_
 PCRE2.txt pcre2_compile_16
 double-conversion.txt double_conversion
 md4c.txt md_parse
-easing.txt easeInOutBack|QEasingCurve
-tinycbor.txt cbor_encoder_init
+easing.txt QEasingCurve
+TinyCBOR.txt cbor_encode_uint
+hash-algorithms.txt MD5Transform
+webgradients.txt QGradient::QGradient\(QGradient::Preset
 LINKED
 echo "-- deckedit.exe: $(stat -c %s "$build/deckedit.exe") bytes built," \
   "$(unzip -Zl "$zip_file" deckedit.exe | awk '$NF == "deckedit.exe" { print $4 }') bytes stripped;" \

@@ -29,6 +29,12 @@ QT_NOTICES = {
     "easing.txt": [("src/3rdparty/easing", "easing")],
     "Qt-image-scaling.txt": [("src/gui/painting", "smooth-scaling-algorithm")],
     "X-Consortium-QRegion.txt": [("src/gui/painting", "xserverhelper")],
+    "TinyCBOR.txt": [("src/3rdparty/tinycbor", "tinycbor")],
+    "webgradients.txt": [("util/gradientgen", "webgradients")],
+    # QCryptographicHash's algorithms.
+    "hash-algorithms.txt": [("src/3rdparty/md4", "md4"), ("src/3rdparty/md5", "md5"), ("src/3rdparty/sha1", "sha1"),
+                            ("src/3rdparty/sha3", "sha3_endian"), ("src/3rdparty/sha3", "sha3_keccak"),
+                            ("src/3rdparty/blake2", "blake2"), ("src/3rdparty/rfc6234", "rfc6234")],
 }
 # FreeType's own licence text, which its LICENSE.txt only points to.
 EXTRA_FILES = {"freetype": ["docs/FTL.TXT"]}
