@@ -5,8 +5,21 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 
+usage() {
+  cat <<'TEXT'
+usage: ./run.sh [FOLDER]
+Installs what is missing (Debian or Ubuntu), builds build/deckedit and opens
+it on FOLDER, or without one on build/sample, a copy of examples/sample.
+TEXT
+}
+case "${1:-}" in
+  -h | --help)
+    usage
+    exit 0
+    ;;
+esac
 if [ $# -gt 1 ]; then
-  echo "usage: ./run.sh [FOLDER]" >&2
+  usage >&2
   exit 2
 fi
 folder=""

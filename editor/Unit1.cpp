@@ -5,6 +5,7 @@
 #include "enter_press.h"
 #include "error_box.h"
 #include "frozen_panes.h"
+#include "program_icon.h"
 #include "question_box.h"
 #include "save.h"
 #include "save_journal.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
     // Tooltips too, where the platform would give them another font.
     QToolTip::setFont(font());
     setWindowTitle(DesignedTitle);
+    setWindowIcon(editor::programIcon());
     resize(952, 613);
 
     panes_ = new FrozenPanes(this);

@@ -15,6 +15,8 @@ namespace editor {
 namespace {
 
 const QString ProgramName = QStringLiteral("deckedit");
+const char* const LicenceLine =
+    "deckedit is free software under the MIT licence; it uses Qt under the LGPL-3.0.";
 
 QString helpText(const QCommandLineParser& parser)
 {
@@ -27,6 +29,14 @@ QString helpText(const QCommandLineParser& parser)
 }
 
 } // namespace
+
+QString versionText()
+{
+    // The Qt the program runs on, which on Linux may be newer than the one
+    // it was built with.
+    return ProgramName + u' ' + QStringLiteral(DECKEDIT_VERSION) + QStringLiteral("\nQt ") +
+           QLatin1String(qVersion()) + u'\n' + QLatin1String(LicenceLine) + u'\n';
+}
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
@@ -51,7 +61,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.text = helpText(parser);
     } else if (parsed && parser.isSet(version)) {
         result.request = CommandLine::Request::Version;
-        result.text = ProgramName + u' ' + QStringLiteral(DECKEDIT_VERSION) + u'\n';
+        result.text = versionText();
     } else if (!parsed || parser.positionalArguments().size() > 1) {
         result.request = CommandLine::Request::Mistake;
         const QString mistake = parsed ? QStringLiteral("Give one FOLDER at most.") : parser.errorText();

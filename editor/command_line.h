@@ -16,6 +16,10 @@ struct CommandLine {
     QString text;
 };
 
+// What --version prints: the program's version, the Qt version it runs on
+// and its licence, one line each.
+QString versionText();
+
 // arguments[0] is the program itself.
 CommandLine parseCommandLine(const QStringList& arguments);
 

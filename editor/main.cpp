@@ -10,6 +10,9 @@ int main(int argc, char* argv[])
         return editor::printAnswer(commandLine);
 
     QApplication application(argc, argv);
+    // Ties the window to the installed deckedit.desktop, whose icon a
+    // Wayland shell shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("deckedit"));
     TForm1 Form1(commandLine.folder);
     Form1.show();
     return application.exec();

@@ -4,7 +4,8 @@
 # keeps in its cache (built there first when it is missing). The editor is
 # build-windows/deckedit.exe, one file that needs nothing beside it.
 #   scripts/build-windows.sh [extra CMake options]
-# DECKEDIT_WINDOWS_BUILD names another build folder (the benchmarks use one).
+# DECKEDIT_WINDOWS_BUILD names another build folder (the benchmarks use one);
+# DECKEDIT_QT names another static MinGW Qt to link against (a changed one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -13,7 +14,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/install-missing.sh cmake make ninja-build g++-mingw-w64-x86-64-posix googletest
 
-qt=$(scripts/build-qt-windows.sh | tail -n 1)
+qt="${DECKEDIT_QT:-}"
+[ -n "$qt" ] || qt=$(scripts/build-qt-windows.sh | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { echo "build-windows: no Qt in $qt" >&2; exit 1; }
 # The character set detector the core links, cached beside Qt.
 uchardet=$(scripts/build-uchardet-windows.sh | tail -n 1)

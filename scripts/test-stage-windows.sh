@@ -17,7 +17,7 @@ fail() {
 trap 'fail "command failed at line $LINENO (see the output above)"' ERR
 
 # locales gives localedef the Japanese locale source for the 932 run.
-scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales fonts-wine
+scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales fonts-wine zip unzip
 
 # Debian's wine64 has the loader in /usr/lib/wine, wine the launchers in
 # /usr/bin; take whichever is there.
@@ -69,6 +69,44 @@ for needed in deck_tests_cp932 window_tests window_tests_cp932 deckedit_imports;
 done
 (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 </dev/null) \
   || fail "tests failed under Wine"
+
+echo "-- the zip (build-windows/)"
+scripts/check-licences.sh || fail "LICENSES/ does not match the notices of the linked code"
+zip_file=$(scripts/package-windows.sh | tail -n 1)
+expected=$(printf '%s\n' GUIDE.txt LICENSE SOURCE.txt deckedit.exe; ls LICENSES | sed 's|^|LICENSES/|')
+listed=$(unzip -Z1 "$zip_file" | grep -v '/$' | LC_ALL=C sort)
+[ "$listed" = "$(LC_ALL=C sort <<<"$expected")" ] || fail "the zip holds:
+$listed"
+for text in GUIDE.txt SOURCE.txt LICENSE LICENSES/LGPL-3.0-only.txt; do
+  unzip -p "$zip_file" "$text" | grep -qv $'\r$' && fail "$text has lines without CR LF"
+done
+unzip -p "$zip_file" SOURCE.txt | grep -q '@' && fail "SOURCE.txt has a placeholder left"
+unzip -p "$zip_file" GUIDE.txt | grep -q 'st2 = cfg.txt' || fail "GUIDE.txt does not say to list cfg.txt in the .def"
+# Every bundled library whose code the exe holds has its notice, and every
+# notice names code the exe holds.
+symbols=$(x86_64-w64-mingw32-nm -C "$build/deckedit.exe" 2>/dev/null || true)
+while read -r notice pattern; do
+  if grep -qE "$pattern" <<<"$symbols"; then
+    [ -f "LICENSES/$notice" ] || fail "the exe holds $pattern but LICENSES/ has no $notice"
+  else
+    [ ! -f "LICENSES/$notice" ] || fail "LICENSES/$notice is there but the exe holds no $pattern"
+  fi
+done <<'LINKED'
+FreeType.txt FT_Init_FreeType
+HarfBuzz.txt hb_buffer_create
+libpng.txt png_create_read_struct
+zlib.txt inflateInit2_
+PCRE2.txt pcre2_compile_16
+double-conversion.txt double_conversion
+md4c.txt md_parse
+easing.txt QEasingCurve
+TinyCBOR.txt cbor_encode_uint
+hash-algorithms.txt MD5Transform
+webgradients.txt QGradient::QGradient\(QGradient::Preset
+LINKED
+echo "-- deckedit.exe: $(stat -c %s "$build/deckedit.exe") bytes built," \
+  "$(unzip -Zl "$zip_file" deckedit.exe | awk '$NF == "deckedit.exe" { print $4 }') bytes stripped;" \
+  "the zip $(stat -c %s "$zip_file") bytes"
 
 # The prefix's server would linger a few seconds; end it now.
 [ -z "$wineserver" ] || timeout 60 "$wineserver" -k >/dev/null 2>&1 || true

@@ -7,6 +7,18 @@
 using Request = editor::CommandLine::Request;
 Q_DECLARE_METATYPE(Request)
 
+namespace {
+
+// The program's version, the Qt it runs on, and its licence.
+QString versionText()
+{
+    return QStringLiteral("deckedit " DECKEDIT_VERSION "\nQt ") + QLatin1String(qVersion()) +
+           QStringLiteral(
+               "\ndeckedit is free software under the MIT licence; it uses Qt under the LGPL-3.0.\n");
+}
+
+} // namespace
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -19,7 +31,7 @@ private slots:
         QTest::addColumn<QString>("textStart");
 
         const QString usage = QStringLiteral("Usage: deckedit [options] [FOLDER]\n");
-        const QString version = QStringLiteral("deckedit " DECKEDIT_VERSION "\n");
+        const QString version = versionText();
         QTest::newRow("no argument: the working folder")
             << QStringList{"deckedit"} << Request::OpenFolder << ""
             << "";
@@ -57,6 +69,12 @@ private slots:
         QCOMPARE(commandLine.folder, folder);
         QCOMPARE(commandLine.text.left(textStart.size()), textStart);
         QCOMPARE(commandLine.text.isEmpty(), textStart.isEmpty());
+    }
+
+    void versionIsThreeLinesAndNothingElse()
+    {
+        const QString text = editor::parseCommandLine({"deckedit", "--version"}).text;
+        QCOMPARE(text, versionText());
     }
 
     void helpNamesTheOptionsAndTheFolder()

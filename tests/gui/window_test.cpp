@@ -300,6 +300,15 @@ private slots:
         QCOMPARE(partAt(*form, countAt(1, 14), QAccessible::StaticText)->rect().size(), sized.sizeHint());
     }
 
+    void windowCarriesTheProgramIconInEverySize()
+    {
+        auto form = openGrid();
+        const QIcon icon = form->windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+        for (int size : {16, 32, 48, 256})
+            QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
+    }
+
     void nameBandsAlternateByRowNumberAcrossTheView()
     {
         auto form = openGrid();

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Draws the program's icons from editor/icons/deckedit.svg: the PNG sizes
+# that Linux installs and the window carries, and editor/windows/deckedit.ico
+# (16, 32, 48 and 256 pixels). Run after changing the drawing; its output is
+# kept in the repository, so a build needs neither tool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-missing.sh librsvg2-bin imagemagick
+icons=editor/icons
+for size in 16 32 48 64 128 256; do
+  rsvg-convert -w "$size" -h "$size" "$icons/deckedit.svg" -o "$icons/deckedit-$size.png"
+done
+# ImageMagick stores the 256-pixel image as PNG, the small ones as bitmaps.
+/usr/bin/convert "$icons"/deckedit-{16,32,48,256}.png editor/windows/deckedit.ico
