@@ -134,9 +134,8 @@ class StatusLookTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    QString startFolder;
-    QStringList reports;
+    WindowSession session;
+    QStringList& reports = session.reports;
     QString styleBefore;
     QPalette paletteBefore;
 
@@ -174,21 +173,14 @@ private slots:
 
     void init()
     {
-        startFolder = QDir::currentPath();
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        QVERIFY(QDir::setCurrent(folder->path()));
-        reports.clear();
-        editor::setErrorReporter([this](const QString&, const QString& text) { reports << text; });
+        session.begin();
     }
 
     void cleanup()
     {
-        editor::setErrorReporter({});
         QApplication::setStyle(styleBefore);
         QApplication::setPalette(paletteBefore);
-        QDir::setCurrent(startFolder);
-        folder.reset();
+        session.end();
     }
 
     void statusBarShowsTheDeckAtTheLeftAndTheSummaryAtTheRight()
