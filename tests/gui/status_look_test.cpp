@@ -171,10 +171,7 @@ private slots:
         paletteBefore = QApplication::palette();
     }
 
-    void init()
-    {
-        session.begin();
-    }
+    void init() { session.begin(); }
 
     void cleanup()
     {
