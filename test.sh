@@ -11,12 +11,13 @@ scripts/install-missing.sh cmake make g++ pkg-config libgtest-dev googletest \
   openbox at-spi2-core python3-pyatspi dbus-x11
 
 echo "== main build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings fail the build here as in the Windows build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
 echo "== core under the sanitizers (build-sanitize/)"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDECKEDIT_EDITOR=OFF \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDECKEDIT_EDITOR=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")

@@ -16,14 +16,7 @@ DECKEDIT_WINDOWS_BUILD="$build" scripts/build-windows.sh -DCMAKE_BUILD_TYPE=Rele
 # The measuring wrapper is a host program: it times the Wine process.
 g++ -O2 -o "$build/measure" bench/measure.cpp
 
-wine=""
-for candidate in wine wine-stable wine64 /usr/lib/wine/wine64; do
-  command -v "$candidate" >/dev/null 2>&1 && { wine=$(command -v "$candidate"); break; }
-done
-wineserver=""
-for candidate in wineserver wineserver-stable /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver; do
-  command -v "$candidate" >/dev/null 2>&1 && { wineserver=$(command -v "$candidate"); break; }
-done
+. scripts/wine-tools.sh
 [ -n "$wine" ] && [ -n "$wineserver" ] || { echo "run-windows: Wine is missing" >&2; exit 1; }
 
 export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

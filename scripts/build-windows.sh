@@ -21,13 +21,7 @@ qt="${DECKEDIT_QT:-}"
 uchardet=$(scripts/build-uchardet-windows.sh | tail -n 1)
 [ -f "$uchardet/include/uchardet/uchardet.h" ] || { echo "build-windows: no uchardet in $uchardet" >&2; exit 1; }
 
-wine=""
-for candidate in wine wine-stable wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine; do
-  if command -v "$candidate" >/dev/null 2>&1; then
-    wine=$(command -v "$candidate")
-    break
-  fi
-done
+. scripts/wine-tools.sh
 
 # GoogleTest from Debian's sources, built once with MinGW.
 gtest="$root/build-windows/googletest/install"

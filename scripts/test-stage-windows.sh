@@ -19,21 +19,7 @@ trap 'fail "command failed at line $LINENO (see the output above)"' ERR
 # locales gives localedef the Japanese locale source for the 932 run.
 scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales fonts-wine zip unzip
 
-# Debian's wine64 has the loader in /usr/lib/wine, wine the launchers in
-# /usr/bin; take whichever is there.
-find_tool() {
-  local candidate
-  for candidate in "$@"; do
-    if command -v "$candidate" >/dev/null 2>&1; then
-      command -v "$candidate"
-      return 0
-    fi
-  done
-  return 1
-}
-wine=$(find_tool wine wine-stable wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine) || wine=""
-wineserver=$(find_tool wineserver wineserver-stable /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver) \
-  || wineserver=""
+. scripts/wine-tools.sh
 [ -n "$wine" ] || fail "no wine or wine64 program found"
 
 # Wine on its own: a prefix in the build folder, no display, no prompts to
