@@ -554,6 +554,15 @@ void GridView::keyPressEvent(QKeyEvent* event)
             updateButton(pressed_);
         }
         return;
+    case Qt::Key_Escape:
+        // As a push button does: a button Space holds down is let go without
+        // a press.
+        if (!pressedByKey_) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        releaseKeyPress();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         press(focused_);
@@ -577,12 +586,19 @@ void GridView::keyReleaseEvent(QKeyEvent* event)
         QWidget::keyReleaseEvent(event);
         return;
     }
+    press(releaseKeyPress());
+}
+
+GridButton GridView::releaseKeyPress()
+{
+    if (!pressedByKey_)
+        return {};
     const GridButton released = pressed_;
     pressed_ = {};
     pressedDown_ = false;
     pressedByKey_ = false;
     updateButton(released);
-    press(released);
+    return released;
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent* event)
@@ -616,12 +632,7 @@ void GridView::focusInEvent(QFocusEvent* event)
 
 void GridView::focusOutEvent(QFocusEvent* event)
 {
-    if (pressedByKey_) {
-        updateButton(pressed_);
-        pressed_ = {};
-        pressedDown_ = false;
-        pressedByKey_ = false;
-    }
+    releaseKeyPress();
     updateButton(focused_);
     QWidget::focusOutEvent(event);
     emit focusedCellChanged(0, 0);

@@ -177,6 +177,9 @@ private:
     const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
     void updateButton(const GridButton& button);
+    // Lets go of a button Space holds down, with no press; the button let go,
+    // or an invalid one where none was held.
+    GridButton releaseKeyPress();
     void setHovered(const QPoint& pos);
     GridButton rowNeighbour(const GridButton& from, int step) const;
     void announceFocus();

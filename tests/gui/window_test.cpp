@@ -642,6 +642,13 @@ private slots:
         QTest::keyClick(view, Qt::Key_Right);
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        // Escape lets go of a button Space holds, with no press.
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyPress(view, Qt::Key_Space);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTest::keyRelease(view, Qt::Key_Space);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        QTest::keyClick(view, Qt::Key_Right);
 
         // Down to the last row scrolls it into view.
         for (int i = 0; i < 50; ++i)
