@@ -20,7 +20,10 @@ version=${version%%[+-]*}
 # Only what the editor and its tests use, built for size. Debian's source
 # lacks the wintab headers, so tablet support is off. Direct2D stays: without
 # it Qt 6.4 leaves out the DirectWrite font database that its windows
-# platform plugin still calls. Static Qt already
+# platform plugin still calls. FreeType stays too: the offscreen platform,
+# which the tests run on under Wine, draws text only through it. The MIME
+# database, regular expressions, the style-sheet style and the file dialog
+# serve nothing the editor shows and are a good part of the exe. Static Qt already
 # splits sections and links with --gc-sections (its gc_binaries feature).
 options=(
   -release -static -static-runtime -optimize-size
@@ -31,7 +34,9 @@ options=(
   -no-feature-pdf -no-feature-movie -no-feature-textodfwriter
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-gif -no-ico -no-libjpeg
-  -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+  -no-feature-mimetype -no-feature-filedialog -no-feature-style-stylesheet
+  -no-pcre -no-feature-regularexpression
+  -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz
 )
 # Another set of options gets its own folder, so a cache never mixes two.
 options_key=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-8)
