@@ -57,6 +57,9 @@ step "fetching the qt6-base $full_version source"
 "$root/scripts/debian-source.sh" qt6-base "$full_version" "$work"
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$src" ] || { step "the source did not unpack"; exit 1; }
+# Qt 6.4's configure asks for PCRE2 even where regular expressions are off,
+# and then stops for want of it; nothing is built from it there.
+sed -i 's/^set_package_properties(WrapPCRE2 PROPERTIES TYPE REQUIRED)$/# &/' "$src/src/corelib/configure.cmake"
 
 step "configuring for x86_64-w64-mingw32 (static, release)"
 mkdir -p "$work/build"

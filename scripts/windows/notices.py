@@ -22,7 +22,6 @@ QT_NOTICES = {
     "HarfBuzz.txt": [("src/3rdparty/harfbuzz-ng", "harfbuzz-ng")],
     "libpng.txt": [("src/3rdparty/libpng", "libpng")],
     "zlib.txt": [("src/3rdparty/zlib", "zlib")],
-    "PCRE2.txt": [("src/3rdparty/pcre2", "pcre2"), ("src/3rdparty/pcre2", "pcre2-sljit")],
     "double-conversion.txt": [("src/3rdparty/double-conversion", "doubleconversion")],
     "Unicode.txt": [("src/corelib/text", "unicode-character-database"), ("src/corelib/text", "unicode-cldr")],
     "SipHash.txt": [("src/corelib/tools", "siphash")],
