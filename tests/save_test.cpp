@@ -89,8 +89,7 @@ TEST(Save, NoUsableCardGivesHeadAndTailOnly)
     validateDecks(cards, table);
     EXPECT_EQ(table, DeckTable());
     const std::string text = buildStateText(cards, table);
-    EXPECT_EQ(text, "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n"
-                    "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r");
+    EXPECT_EQ(text, std::string(StateHead) + StateTail);
     EXPECT_EQ(text.size(), 101u);
     EXPECT_EQ(lineCount(text), 8u);
 }

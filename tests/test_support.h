@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deck_table.h"
+#include "state_file_bytes.h"
 #include "system_texts.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,6 @@ std::string le32(std::uint32_t value);
 // The card list file of a title and 50 rows: names given first, the rest "||".
 std::string cardFile(const std::string& title, const std::vector<std::string>& rows);
 
-// The bytes of the state file's head and tail.
-constexpr char StateHead[] = "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n";
-constexpr char StateTail[] = "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r";
 // One block of the state file, written out as the engine must read it.
 std::string stateBlock(const std::string& trigger, int row, const std::string& count,
                        const std::string& name);

@@ -5,6 +5,7 @@
 #include "deck_table.h"
 #include "platform.h"
 #include "save.h"
+#include "state_file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +150,7 @@ std::string barredCardList()
     return text + "\r\n";
 }
 
-const std::string headAndTail = "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n"
-                                "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r";
+const std::string headAndTail = std::string(deck::test::StateHead) + deck::test::StateTail;
 
 class HeldOpenTest : public FolderTest, public ::testing::WithParamInterface<DWORD> {
 protected:

@@ -1,6 +1,6 @@
 // How the window reads: the status bar's two parts, warning headers, text on
-// the grid's bands in light and dark themes, cut counts, tooltips' font, what
-// screen readers are told, and the start-up place under a window manager.
+// the grid's bands in light and dark themes, cut counts, tooltips' font and
+// what screen readers are told.
 // Driven through the designed places, screenshots of the window and the
 // accessible interface.
 
@@ -8,6 +8,7 @@
 #include "error_box.h"
 #include "frozen_panes.h"
 #include "window_driver.h"
+#include "window_test_base.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,30 +29,6 @@
 namespace {
 
 using namespace window_driver;
-
-// Rows 1 to 50 all with a card: "Alpha", "*Beta" (barred), then C3 to C50.
-QByteArray allRowsCards()
-{
-    QList<QByteArray> names = {"Alpha", "*Beta"};
-    for (int row = 3; row <= 50; ++row)
-        names << "C" + QByteArray::number(row);
-    return cardFile("Look", names);
-}
-
-// PAL 1 holds too few kinds and Default too few cards; PAL 2 is kept.
-QByteArray someDecks()
-{
-    return deckFile({{1, 1, 2},
-                     {3, 1, 1},
-                     {1, 2, 3},
-                     {3, 2, 1},
-                     {1, 3, 1},
-                     {3, 3, 1},
-                     {4, 3, 1},
-                     {5, 3, 1},
-                     {6, 3, 1},
-                     {1, 14, 12}});
-}
 
 // A dark desktop theme as Fusion shows it.
 QPalette darkPalette()
@@ -130,38 +107,17 @@ std::pair<QString, QFont> toolTipAt(QWidget* view, const QPoint& place)
 
 } // namespace
 
-class StatusLookTest : public QObject {
+class StatusLookTest : public WindowTestBase {
     Q_OBJECT
 
 private:
-    WindowSession session;
-    QStringList& reports = session.reports;
     QString styleBefore;
     QPalette paletteBefore;
-
-    std::unique_ptr<TForm1> openWindow(const QByteArray& cards, const QByteArray& decks,
-                                       bool withDecks = true)
-    {
-        writeBytes("names.txt", cards);
-        if (withDecks)
-            writeBytes("deck.dat", decks);
-        auto form = std::make_unique<TForm1>();
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qWarning("window not exposed");
-        QCoreApplication::processEvents();
-        return form;
-    }
 
     void useTheme(const QString& style, bool dark)
     {
         QApplication::setStyle(QStyleFactory::create(style));
         QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
-    }
-
-    void clickAt(TForm1& form, const QPoint& place)
-    {
-        QTest::mouseClick(form.grid(), Qt::LeftButton, {}, place + QPoint(5, 5));
     }
 
 private slots:
@@ -171,13 +127,11 @@ private slots:
         paletteBefore = QApplication::palette();
     }
 
-    void init() { session.begin(); }
-
     void cleanup()
     {
         QApplication::setStyle(styleBefore);
         QApplication::setPalette(paletteBefore);
-        session.end();
+        WindowTestBase::cleanup();
     }
 
     void statusBarShowsTheDeckAtTheLeftAndTheSummaryAtTheRight()
@@ -377,55 +331,6 @@ private slots:
         QVERIFY(framed != nullptr);
         QCOMPARE(framed->text(QAccessible::Name), QStringLiteral("Add one Alpha to Default"));
         QVERIFY(framed->state().focused);
-    }
-
-    // Run by the AT-SPI test (atspi_events.py), which listens on the bus.
-    void changesReachTheAccessibilityBus()
-    {
-        if (qEnvironmentVariableIsEmpty("DECKEDIT_ATSPI_LISTENER"))
-            QSKIP("run by atspi_events.py");
-        auto form = openWindow(allRowsCards(), someDecks());
-        // The bridge registers once the event loop runs.
-        QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
-        QTest::qWait(1500);
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("window not active");
-        // Each change given time to be heard while it stands, as the
-        // listener asks the program for the part's name.
-        clickAt(*form, plusAt(4, 2));
-        QTest::qWait(700);
-        QTest::mouseClick(form->emptyButtons[2], Qt::LeftButton);
-        QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI; Default will be reset"));
-        QTest::qWait(700);
-        // Tab into the grid last: its framed button is the last focus heard.
-        form->Button3->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(300);
-        QTest::keyClick(form->Button3, Qt::Key_Tab);
-        QTest::qWait(1500);
-    }
-
-    // Run under a window manager (openbox) at 200%: its frame must not push
-    // the window, status bar included, off the screen's free area.
-    void startupWithAFrameStaysOnTheScreen()
-    {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb") ||
-            qEnvironmentVariableIsEmpty("DECKEDIT_EXPECT_FRAME"))
-            QSKIP("needs X11 with a window manager");
-        auto form = openWindow(allRowsCards(), someDecks());
-        QVERIFY2(QTest::qWaitFor([&] { return form->frameGeometry() != form->geometry(); }, 10000),
-                 "no window manager framed the window");
-        // Past the time the window takes to settle in its frame.
-        QTest::qWait(2500);
-        const QRect available = form->screen()->availableGeometry();
-        const QRect bar(form->statusBar()->mapToGlobal(QPoint(0, 0)), form->statusBar()->size());
-        const auto shown = [](const QRect& r) {
-            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        };
-        QVERIFY2(available.contains(form->frameGeometry()),
-                 qPrintable(shown(form->frameGeometry()) + QStringLiteral(" in ") + shown(available)));
-        QVERIFY2(available.contains(bar), qPrintable(shown(bar) + QStringLiteral(" in ") + shown(available)));
-        QVERIFY(form->frameGeometry().height() >= available.height() - 20);
     }
 
     // Writes a screenshot to the file DECKEDIT_SCREENSHOT names, when set: a

@@ -1,10 +1,13 @@
-// Undo and Redo, Save and keep editing, the context menu and the keys of the
-// grid's cells and the command buttons, driven as a user drives them.
+// Edits of the counts and taking them back: what the grid's buttons do to
+// the counts, Undo and Redo, Save and keep editing, the context menu and the
+// keys of the grid's cells and the command buttons, driven as a user drives
+// them.
 
 #include "Unit1.h"
 #include "shown_message.h"
 #include "system_texts.h"
 #include "window_driver.h"
+#include "window_test_base.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -83,17 +86,10 @@ void pressKeys(TForm1& form, const QKeySequence& keys)
 
 } // namespace
 
-class UndoTest : public QObject {
+class UndoTest : public WindowTestBase {
     Q_OBJECT
 
 private:
-    WindowSession session;
-
-    void clickAt(TForm1& form, const QPoint& place)
-    {
-        QTest::mouseClick(form.grid(), Qt::LeftButton, {}, place + QPoint(5, 5));
-    }
-
     void checkShown(const TForm1& form, const QList<Shown>& cells)
     {
         for (const Shown& cell : cells)
@@ -105,8 +101,45 @@ private:
     }
 
 private slots:
-    void init() { session.begin(); }
-    void cleanup() { session.end(); }
+    void gridButtonsChangeTheShownCounts()
+    {
+        auto form = openGrid();
+
+        // An empty deck takes a first copy, but not a second.
+        clickAt(*form, plusAt(6, 3));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        clickAt(*form, plusAt(6, 3));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+
+        // 2, 1, 1: "-" on the third leaves total 3, and the first is cut to 1.
+        clickAt(*form, minusAt(5, 2));
+        QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("1"));
+        QCOMPARE(shownCount(*form, 4, 2), QStringLiteral("1"));
+        QCOMPARE(shownCount(*form, 5, 2), QStringLiteral("0"));
+
+        // A wider number is drawn wider, and only the changed cell anew.
+        const QRect narrow = partAt(*form, countAt(1, 4), QAccessible::StaticText)->rect();
+        const QImage before = viewPart(*form, QRect(0, 105, 1035, 13));
+        clickAt(*form, plusAt(1, 4));
+        QCOMPARE(shownCount(*form, 1, 4), QStringLiteral("10"));
+        QVERIFY(partAt(*form, countAt(1, 4), QAccessible::StaticText)->rect().width() > narrow.width());
+        const QImage after = viewPart(*form, QRect(0, 105, 1035, 13));
+        QCOMPARE(after.copy(0, 0, 390, 13), before.copy(0, 0, 390, 13));
+        QVERIFY(after.copy(395, 0, 20, 13) != before.copy(395, 0, 20, 13));
+        QCOMPARE(after.copy(415, 0, 620, 13), before.copy(415, 0, 620, 13));
+
+        // Empty clears the rows with a card; the 6 held by row 2, which has
+        // none, still counts, so Alpha may grow past a second copy.
+        click(form->emptyButtons[1]);
+        for (int row : {1, 4, 5, 6, 7, 50})
+            QCOMPARE(shownCount(*form, row, 1), QStringLiteral("0"));
+        QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("1"));
+        for (const char* expected : {"1", "2", "3", "4", "5", "6", "6"}) {
+            clickAt(*form, plusAt(1, 1));
+            QCOMPARE(shownCount(*form, 1, 1), QString::fromLatin1(expected));
+        }
+        QCOMPARE(reports, QStringList());
+    }
 
     void eachEditIsOneStepThatUndoTakesBack()
     {

@@ -6,7 +6,8 @@
 
 #include "Unit1.h"
 
-#include "error_box.h"
+#include "contrast.h"
+#include "state_file_bytes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,12 +16,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -103,13 +102,37 @@ inline QByteArray alphaBetaCards()
     return cardFile("T", names);
 }
 
+// Rows 1 to 50 all with a card: "Alpha", "*Beta" (barred), then C3 to C50.
+inline QByteArray allRowsCards()
+{
+    QList<QByteArray> names = {"Alpha", "*Beta"};
+    for (int row = 3; row <= 50; ++row)
+        names << "C" + QByteArray::number(row);
+    return cardFile("Look", names);
+}
+
+// PAL 1 holds too few kinds and Default too few cards; PAL 2 is kept.
+inline QByteArray someDecks()
+{
+    return deckFile({{1, 1, 2},
+                     {3, 1, 1},
+                     {1, 2, 3},
+                     {3, 2, 1},
+                     {1, 3, 1},
+                     {3, 3, 1},
+                     {4, 3, 1},
+                     {5, 3, 1},
+                     {6, 3, 1},
+                     {1, 14, 12}});
+}
+
 inline QByteArray stateFileHead()
 {
-    return "[Statedef 7900]\r\nPhysics=N\r\nAnim=9999\r\n\r\n";
+    return deck::test::StateHead;
 }
 inline QByteArray stateFileTail()
 {
-    return "[State 7900]\r\nType=ChangeState\r\nTrigger1=Time>0\r\nValue=7901\r";
+    return deck::test::StateTail;
 }
 
 inline QByteArray stateBlock(const QByteArray& trigger, int row, int count, const QByteArray& name)
@@ -139,6 +162,33 @@ inline const QColor EvenBand(0xBB, 0xBB, 0xBB);
 inline QRect placeOf(const TForm1& form, const QWidget* widget)
 {
     return QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
+}
+
+// A widget's look drawn over the colour beneath it, as the grid draws its
+// parts over their row's band.
+inline QImage drawnOver(QWidget& widget, const QColor& beneath,
+                        QWidget::RenderFlags flags = QWidget::DrawChildren)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(beneath);
+    widget.render(&image, QPoint(), QRegion(), flags);
+    return image;
+}
+
+inline QImage viewPart(const TForm1& form, const QRect& place)
+{
+    return form.grid()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of an image within width of its edge.
+inline QList<QRgb> ring(const QImage& image, int width)
+{
+    QList<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (x < width || y < width || x >= image.width() - width || y >= image.height() - width)
+                pixels << image.pixel(x, y);
+    return pixels;
 }
 
 inline QAccessibleInterface* gridInterface(const TForm1& form)
@@ -202,20 +252,9 @@ inline QString summaryText(const TForm1& form)
     return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-// As the web's accessibility guidelines measure it: 1 for the same colour,
-// 21 for black on white.
-inline double contrastRatio(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// The product's own measure of contrast, pinned to known values in
+// windowless_test.cpp.
+using editor::contrastRatio;
 
 inline QString toolTipOf(const QWidget* widget)
 {
@@ -261,6 +300,16 @@ inline std::unique_ptr<TForm1> openWindow()
     return form;
 }
 
+// On that card list and, where withDecks, those decks.
+inline std::unique_ptr<TForm1> openWindow(const QByteArray& cards, const QByteArray& decks,
+                                          bool withDecks = true)
+{
+    writeBytes("names.txt", cards);
+    if (withDecks)
+        writeBytes("deck.dat", decks);
+    return openWindow();
+}
+
 // On the grid test's card list and decks.
 inline std::unique_ptr<TForm1> openGrid()
 {
@@ -287,33 +336,5 @@ inline std::unique_ptr<TForm1> openDrawWhoseSaveFails()
         std::make_unique<deck::ScriptedRandom>(std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 7, 4, 0}));
     return form;
 }
-
-// One test's scratch folder, made the working directory, with the error
-// boxes caught.
-class WindowSession {
-public:
-    QStringList reports;
-
-    void begin()
-    {
-        startFolder_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
-        reports.clear();
-        editor::setErrorReporter([this](const QString&, const QString& text) { reports << text; });
-    }
-
-    void end()
-    {
-        editor::setErrorReporter({});
-        QDir::setCurrent(startFolder_);
-        folder_.reset();
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString startFolder_;
-};
 
 } // namespace window_driver

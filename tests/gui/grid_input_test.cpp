@@ -1,0 +1,163 @@
+// The grid pressed as a user presses it: Tab through the commands and the
+// grid, the arrow keys from cell to cell, Space and Enter, the mouse's left
+// button on release inside, and a screen reader's press action.
+
+#include "Unit1.h"
+#include "frozen_panes.h"
+#include "window_driver.h"
+#include "window_test_base.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace window_driver;
+
+class GridInputTest : public WindowTestBase {
+    Q_OBJECT
+
+private slots:
+    void tabOrderRunsThroughTheGrid()
+    {
+        auto form = openGrid();
+        activate(*form);
+        form->Button1->setFocus(Qt::OtherFocusReason);
+
+        QCOMPARE(focused(*form), "Save");
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Exit"},
+                                {Qt::Key_Tab, "AI Randomdeck"},
+                                {Qt::Key_Tab, "Add one Alpha to Default"},
+                                {Qt::Key_Tab, "Remove one Alpha from Default"},
+                                {Qt::Key_Tab, "Add one Alpha to PAL 1"},
+                                {Qt::Key_Backtab, "Remove one Alpha from Default"},
+                                {Qt::Key_Backtab, "Add one Alpha to Default"},
+                                {Qt::Key_Backtab, "AI Randomdeck"}});
+
+        form->emptyButtons[1]->setFocus(Qt::OtherFocusReason);
+        checkFocusMoves(
+            *form, {{Qt::Key_Backtab, "Remove one C50 from AI"}, {Qt::Key_Backtab, "Add one C50 to AI"}});
+        // Focusing row 50 scrolled it into view.
+        QAccessibleInterface* last = gridInterface(*form)->focusChild();
+        QVERIFY(!last->state().invisible);
+        QVERIFY(last->state().focused);
+        QVERIFY(form->grid()->rect().contains(
+            QRect(form->grid()->mapFromGlobal(last->rect().topLeft()), last->rect().size())));
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Remove one C50 from AI"}, {Qt::Key_Tab, "Empty"}});
+        QCOMPARE(QApplication::focusWidget(), form->emptyButtons[1]);
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Empty"}});
+        QCOMPARE(QApplication::focusWidget(), form->emptyButtons[2]);
+    }
+
+    void arrowsMoveByCellAndKeysPress()
+    {
+        auto form = openGrid();
+        activate(*form);
+        GridView* view = form->grid();
+        const QImage unfocused = viewPart(*form, QRect(plusAt(1, 1) - QPoint(3, 3), QSize(16, 16)));
+        form->Button3->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->Button3, Qt::Key_Tab);
+        QCOMPARE(focused(*form), "Add one Alpha to Default");
+        // The focus is framed around the button.
+        const QImage framed = viewPart(*form, QRect(plusAt(1, 1) - QPoint(3, 3), QSize(16, 16)));
+        QVERIFY(ring(framed, 3) != ring(unfocused, 3));
+
+        // Rows 2 and 3 have no card.
+        checkFocusMoves(*form, {{Qt::Key_Down, "Add one Fire&Ice to Default"},
+                                {Qt::Key_Right, "Remove one Fire&Ice from Default"},
+                                {Qt::Key_Right, "Add one Fire&Ice to PAL 1"},
+                                {Qt::Key_Left, "Remove one Fire&Ice from Default"},
+                                {Qt::Key_Up, "Remove one Alpha from Default"},
+                                {Qt::Key_Up, "Remove one Alpha from Default"},
+                                {Qt::Key_Left, "Add one Alpha to Default"},
+                                {Qt::Key_Left, "Add one Alpha to Default"}});
+
+        // Space presses on release, Enter at once: row 6, deck 3 is empty.
+        checkFocusMoves(*form, {{Qt::Key_Down, "Add one Fire&Ice to Default"},
+                                {Qt::Key_Down, "Add one Caf\u00E9 to Default"},
+                                {Qt::Key_Down, "Add one Ni\u00F1o to Default"},
+                                {Qt::Key_Right, "Remove one Ni\u00F1o from Default"},
+                                {Qt::Key_Right, "Add one Ni\u00F1o to PAL 1"},
+                                {Qt::Key_Right, "Remove one Ni\u00F1o from PAL 1"},
+                                {Qt::Key_Right, "Add one Ni\u00F1o to PAL 2"}});
+        QTest::keyPress(view, Qt::Key_Space);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        QTest::keyRelease(view, Qt::Key_Space);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        // Escape lets go of a button Space holds, with no press.
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyPress(view, Qt::Key_Space);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTest::keyRelease(view, Qt::Key_Space);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        QTest::keyClick(view, Qt::Key_Right);
+
+        // Down to the last row scrolls it into view.
+        for (int i = 0; i < 50; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(focused(*form), "Remove one C50 from PAL 2");
+        QVERIFY(form->panes()->verticalScrollBar()->value() > 0);
+        QVERIFY(!gridInterface(*form)->focusChild()->state().invisible);
+        QCOMPARE(reports, QStringList());
+    }
+
+    void buttonsActOnReleaseInsideWithTheLeftButton()
+    {
+        auto form = openGrid();
+        GridView* view = form->grid();
+        const QPoint inside = plusAt(6, 3) + QPoint(5, 5);
+
+        QTest::mouseClick(view, Qt::RightButton, {}, inside);
+        QTest::mouseClick(view, Qt::MiddleButton, {}, inside);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("0"));
+        // Out and back in before the release still counts.
+        QTest::mousePress(view, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(view, inside + QPoint(20, 0));
+        QTest::mouseMove(view, inside);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, inside);
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        // Released over another button, neither acts.
+        QTest::mousePress(view, Qt::LeftButton, {}, minusAt(6, 3) + QPoint(5, 5));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, plusAt(6, 4) + QPoint(5, 5));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+        QCOMPARE(shownCount(*form, 6, 4), QStringLiteral("0"));
+        // Between the buttons nothing is pressed.
+        QTest::mouseClick(view, Qt::LeftButton, {}, countAt(6, 3) + QPoint(2, 2));
+        QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+    }
+
+    void accessibleButtonsPressAsAClickDoes()
+    {
+        auto form = openGrid();
+        QAccessibleInterface* plus = partAt(*form, plusAt(6, 3), QAccessible::Button);
+        QVERIFY(plus != nullptr);
+        QCOMPARE(nameOf(plus), QStringLiteral("Add one Ni\u00F1o to PAL 2"));
+        QCOMPARE(plus->rect(), QRect(form->grid()->mapToGlobal(plusAt(6, 3)), QSize(10, 10)));
+        QVERIFY(plus->state().focusable);
+        QCOMPARE(plus->parent(), gridInterface(*form));
+        QCOMPARE(gridInterface(*form)->indexOfChild(plus) >= 0, true);
+        QCOMPARE(gridInterface(*form)->child(gridInterface(*form)->indexOfChild(plus)), plus);
+        QCOMPARE(gridInterface(*form)->childAt(plus->rect().center().x(), plus->rect().center().y()), plus);
+
+        QAccessibleActionInterface* action = plus->actionInterface();
+        QVERIFY(action != nullptr);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QAccessibleInterface* count = partAt(*form, countAt(6, 3), QAccessible::StaticText);
+        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("1"));
+        QVERIFY(count->actionInterface() == nullptr);
+        QCOMPARE(gridInterface(*form)->childAt(count->rect().x() + 1, count->rect().y() + 1), count);
+
+        QAccessibleInterface* minus = partAt(*form, minusAt(6, 3), QAccessible::Button);
+        QCOMPARE(nameOf(minus), QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
+        minus->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("0"));
+        QCOMPARE(form->deckTable().count(6, 3), 0);
+    }
+};
+
+QTEST_MAIN(GridInputTest)
+#include "grid_input_test.moc"

@@ -1,0 +1,204 @@
+// Start-up and its errors: the grid built at its designed places, the window
+// on the screen, what a missing, empty or short card list leaves, and the
+// error box itself. Also run at 200% scaling, where the same places hold.
+
+#include "Unit1.h"
+#include "error_box.h"
+#include "frozen_panes.h"
+#include "shown_message.h"
+#include "system_texts.h"
+#include "window_driver.h"
+#include "window_test_base.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace window_driver;
+
+class StartupTest : public WindowTestBase {
+    Q_OBJECT
+
+private slots:
+    void startupBuildsGridAtDesignedPlaces()
+    {
+        auto form = openGrid();
+
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Grid Test"));
+        checkStartupPlace(*form);
+        QCOMPARE(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
+        // The status bar runs along the window's bottom, under the client
+        // area, within the start-up size.
+        QStatusBar* bar = form->statusBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->geometry(), QRect(0, form->height() - bar->height(), form->width(), bar->height()));
+        QCOMPARE(form->centralWidget()->geometry().bottom() + 1, bar->y());
+
+        QCOMPARE(placeOf(*form, form->Label1).topLeft(), QPoint(312, 16));
+        QCOMPARE(form->Label1->text(),
+                 QStringLiteral("Each deck must include at least five different cards. No "
+                                "card can take up more than half of the deck."));
+        QCOMPARE(form->Label1->size(), form->Label1->sizeHint());
+        QCOMPARE(placeOf(*form, form->Button1), QRect(8, 8, 75, 25));
+        QCOMPARE(form->Button1->text(), QStringLiteral("Save"));
+        QCOMPARE(placeOf(*form, form->Button2), QRect(168, 8, 75, 25));
+        QCOMPARE(form->Button2->text(), QStringLiteral("Exit"));
+        QCOMPARE(placeOf(*form, form->Button3), QRect(853, 8, 91, 25));
+        QCOMPARE(form->Button3->text(), QStringLiteral("AI Randomdeck"));
+
+        const QStringList headers = {"     ", "Default", "PAL 1",  "PAL 2",  "PAL 3",
+                                     "PAL 4", "PAL 5",   "PAL 6",  "PAL 7",  "PAL 8",
+                                     "PAL 9", "PAL 10",  "PAL 11", "PAL 12", " AI"};
+        for (int i = 1; i <= 15; ++i) {
+            QLabel* header = form->headerLabels[i];
+            QCOMPARE(header->text(), headers[i - 1]);
+            QCOMPARE(placeOf(*form, header).topLeft(), QPoint(i == 1 ? 5 : 60 * i + 85, 90));
+            QCOMPARE(header->size(), header->sizeHint());
+        }
+        for (int d = 1; d <= 14; ++d) {
+            QCOMPARE(placeOf(*form, form->emptyButtons[d]), QRect(60 * d + 135, 50, 60, 30));
+            QCOMPARE(form->emptyButtons[d]->text(), QStringLiteral("Empty"));
+            QCOMPARE(form->emptyButtons[d]->column, d);
+        }
+
+        // 48 rows with a card, each with a "+", a count and a "-" per deck.
+        QCOMPARE(gridInterface(*form)->childCount(), 48 * (1 + 14 * 3));
+        // Rows 2 and 3 have no card: nothing there, and row 4 keeps its place.
+        for (int row : {2, 3})
+            for (int d = 1; d <= 14; ++d)
+                QVERIFY(partAt(*form, plusAt(row, d), QAccessible::Button) == nullptr);
+        QCOMPARE(nameOf(partAt(*form, plusAt(1, 1), QAccessible::Button)), "Add one Alpha to Default");
+        QCOMPARE(nameOf(partAt(*form, minusAt(4, 14), QAccessible::Button)), "Remove one Fire&Ice from AI");
+        QCOMPARE(nameOf(partAt(*form, plusAt(50, 14), QAccessible::Button)), "Add one C50 to AI");
+        QCOMPARE(nameOf(partAt(*form, minusAt(5, 4), QAccessible::Button)),
+                 QStringLiteral("Remove one Caf\u00E9 from PAL 3"));
+        QCOMPARE(partAt(*form, plusAt(1, 1), QAccessible::Button)->rect().size(), QSize(10, 10));
+
+        // Counts in plain decimal, each sized to its text.
+        QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("2"));
+        QCOMPARE(shownCount(*form, 1, 14), QStringLiteral("-1"));
+        QCOMPARE(shownCount(*form, 4, 4), QStringLiteral("20"));
+        QCOMPARE(shownCount(*form, 50, 7), QStringLiteral("0"));
+        QLabel sized(QStringLiteral("-1"), form->grid());
+        QCOMPARE(partAt(*form, countAt(1, 14), QAccessible::StaticText)->rect().size(), sized.sizeHint());
+    }
+
+    void startupSizeStaysOnTheScreen()
+    {
+        auto form = openGrid();
+        checkStartupPlace(*form);
+        const QRect available = form->screen()->availableGeometry();
+        QVERIFY(available.contains(form->frameGeometry().topRight() + QPoint(-4, 0)));
+        QVERIFY(available.contains(form->frameGeometry().bottomRight() + QPoint(-4, 0)));
+        // The scroll bar is within the window.
+        QScrollBar* down = form->panes()->verticalScrollBar();
+        QVERIFY(down->isVisible());
+        QVERIFY(form->rect().contains(QRect(down->mapTo(form.get(), QPoint(0, 0)), down->size())));
+    }
+
+    void withoutCardFileOnlyTheDesignedControls()
+    {
+        auto form = openWindow();
+        QCOMPARE(reports, QStringList{shownMessage("Cannot open file \"%1\". %2", deck::test::NoSuchFileText)
+                                          .arg(inFolder("names.txt"))});
+        // The error is shown before the window first appears.
+        QCOMPARE(shownAtReport, QList<bool>{false});
+        QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
+        QCOMPARE(form->size(), QSize(952, 613));
+        QList<QWidget*> shown;
+        for (QWidget* pane :
+             {form->panes()->commandPane(), form->panes()->deckHeaderPane(), form->panes()->cornerPane()})
+            shown += pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(shown.size(), 4);
+        for (QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Button1),
+                           static_cast<QWidget*>(form->Button2), static_cast<QWidget*>(form->Button3)})
+            QVERIFY(shown.contains(w));
+        QCOMPARE(gridInterface(*form)->childCount(), 0);
+        QCOMPARE(form->grid()->focusPolicy(), Qt::NoFocus);
+
+        // Save and AI Randomdeck fail at card row 1; Exit still ends.
+        reports.clear();
+        QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
+        QCOMPARE(runLoop([&] { click(form->Button3); }), StillRunning);
+        QCOMPARE(reports, (QStringList{QStringLiteral("List index out of bounds (1)"),
+                                       QStringLiteral("List index out of bounds (1)")}));
+        QVERIFY(!QFile::exists("deck.dat"));
+        QVERIFY(!QFile::exists("cfg.txt"));
+        QCOMPARE(runLoop([&] { click(form->Button2); }, 5000), EndedByProgram);
+    }
+
+    void emptyCardFileFailsAtTheTitle()
+    {
+        writeBytes("names.txt", " \r\n\t ");
+        auto form = openWindow();
+        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (0)")});
+        QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
+        QCOMPARE(form->panes()->deckHeaderPane()->findChildren<QWidget*>().size(), 0);
+    }
+
+    void shortCardListBuildsRowsBeforeTheMissingEntry()
+    {
+        writeBytes("names.txt", "|Short| A B || D");
+        writeBytes("deck.dat", gridDecks());
+        auto form = openWindow();
+
+        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (5)")});
+        QCOMPARE(form->windowTitle(), QStringLiteral("Short"));
+        checkStartupPlace(*form);
+        QVERIFY(form->headerLabels[15] != nullptr);
+        QCOMPARE(gridInterface(*form)->childCount(), 3 * (1 + 14 * 3));
+        for (int row : {1, 2, 4})
+            QVERIFY(partAt(*form, minusAt(row, 14), QAccessible::Button) != nullptr);
+        for (int d = 1; d <= 14; ++d)
+            QVERIFY(form->emptyButtons[d] == nullptr);
+
+        // The rows that were built still work; Save stops at the missing row,
+        // so the status bar has nothing to say of it.
+        QCOMPARE(statusText(*form), QString());
+        QTest::mouseMove(form->grid(), countAt(2, 3));
+        clickAt(*form, plusAt(2, 3));
+        QCOMPARE(shownCount(*form, 2, 3), QStringLiteral("1"));
+        QCOMPARE(statusText(*form), QString());
+        QCOMPARE(toolTipOf(form->headerLabels[2]), QString());
+        reports.clear();
+        QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
+        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (5)")});
+        QCOMPARE(readBytes("deck.dat"), gridDecks());
+        QVERIFY(!QFile::exists("cfg.txt"));
+    }
+
+    void unreplacedReportIsACriticalBoxWithOneOk()
+    {
+        editor::setErrorReporter({});
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QAbstractButton*> buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = box->buttons();
+            QCOMPARE(box->standardButton(buttons.value(0)), QMessageBox::Ok);
+            box->accept();
+        });
+        editor::reportError(QStringLiteral("Cannot open file \"x\". No such file or directory"));
+        QCOMPARE(text, QStringLiteral("Cannot open file \"x\". No such file or directory."));
+        QCOMPARE(title, editor::programTitleFromPath(QCoreApplication::applicationFilePath()));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons.size(), 1);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,95 @@
+#include "window_test_base.h"
+
+#include "error_box.h"
+#include "question_box.h"
+#include "window_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace window_driver {
+
+void WindowSession::begin()
+{
+    startFolder_ = QDir::currentPath();
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    reports.clear();
+    reportTitles.clear();
+    shownAtReport.clear();
+    questions.clear();
+    answerYes = false;
+    editor::setQuestionAnswerer([this](const QString&, const QString& text) {
+        questions << text;
+        return answerYes;
+    });
+    editor::setErrorReporter([this](const QString& title, const QString& text) {
+        reportTitles << title;
+        reports << text;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        shownAtReport << std::any_of(windows.begin(), windows.end(),
+                                     [](QWidget* w) { return w->isVisible(); });
+    });
+}
+
+void WindowSession::end()
+{
+    editor::setQuestionAnswerer({});
+    editor::setErrorReporter({});
+    QDir::setCurrent(startFolder_);
+    folder_.reset();
+}
+
+} // namespace window_driver
+
+using namespace window_driver;
+
+void WindowTestBase::activate(TForm1& form)
+{
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+void WindowTestBase::checkStartupPlace(const TForm1& form)
+{
+    const QRect available = form.screen()->availableGeometry();
+    const QRect outer = form.frameGeometry();
+    QCOMPARE(outer.size(), QSize(std::min(1100, available.width()), std::min(600, available.height())));
+    QCOMPARE(outer.top(), std::min(10, available.bottom() + 1 - outer.height()));
+    QVERIFY2(outer.left() >= -4 && outer.left() <= 0, qPrintable(QString::number(outer.left())));
+}
+
+void WindowTestBase::checkFocusMoves(const TForm1& form, const QList<std::pair<Qt::Key, const char*>>& moves)
+{
+    for (const auto& [key, expected] : moves) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(focused(form), QString::fromUtf8(expected));
+    }
+}
+
+void WindowTestBase::click(QAbstractButton* button)
+{
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void WindowTestBase::clickAt(TForm1& form, const QPoint& place)
+{
+    QTest::mouseClick(form.grid(), Qt::LeftButton, {}, place + QPoint(5, 5));
+}
+
+void WindowTestBase::init()
+{
+    session.begin();
+}
+
+void WindowTestBase::cleanup()
+{
+    session.end();
+}
