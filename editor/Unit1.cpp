@@ -121,7 +121,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
     buildHistory();
 
     // Below the scrolled client area, so nothing in it moves.
-    status_ = new SaveStatus(cards, table, headerLabels, statusBar(), this);
+    status_ = new SaveStatus(cards, table, statusBar(), this);
     connect(grid(), &GridView::hoveredCellChanged, status_,
             [this](int, int deck) { status_->setHoveredDeck(deck); });
     connect(grid(), &GridView::focusedCellChanged, status_,
@@ -131,6 +131,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
     orderTabs();
     panes_->fitContentToControls();
     for (int d = 1; d <= deck::DeckCount; ++d) {
+        status_->setHeader(d, headerLabels[d + 1]);
         status_->watch(headerLabels[d + 1], d);
         status_->watch(emptyButtons[d], d);
         for (QWidget* widget :
