@@ -47,6 +47,11 @@ constexpr double MinimumDimmedContrast = 2.0;
 
 // A count's room: from its place to its cell's "-".
 constexpr int CountWidth = minusLeft(1) - countLeft(1);
+// How far a cell's drawing reaches left and right of its "+": the focus
+// frame around either button.
+constexpr int CellLeftReach = FocusMargin;
+constexpr int CellRightReach = MinusOffset + ButtonSize + FocusMargin;
+static_assert(CellLeftReach + CellRightReach <= DeckPitch, "a cell's drawing stays within its deck's pitch");
 
 QColor bandOf(int row)
 {
@@ -56,6 +61,17 @@ QColor bandOf(int row)
 QColor halfway(const QColor& a, const QColor& b)
 {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+// The row or deck whose pitch holds a coordinate, taken first to the nearest
+// that one's pitch holds.
+int rowNear(int y)
+{
+    return rowAt(std::clamp(y, rowTop(1), rowTop(RowCount + 1) - 1));
+}
+int deckNear(int x)
+{
+    return deckAt(std::clamp(x, plusLeft(1), plusLeft(DeckCount + 1) - 1));
 }
 
 // As a label lays out one line of its text: no margin, no indent.
@@ -409,7 +425,16 @@ void GridView::paintEvent(QPaintEvent* event)
     base.features = QStyleOptionButton::None;
 
     const int height = std::max(textHeight(), ButtonSize);
-    for (int row = 1; row <= RowCount; ++row) {
+    // Only the rows whose line, which may be taller than the pitch, meets the
+    // area, and in them only the decks whose cells do.
+    const QRect unscrolled = area.translated(scroll_);
+    const int firstRow = rowNear(unscrolled.top() - height + 1);
+    const int lastRow = rowNear(unscrolled.bottom());
+    const QRect cells =
+        (area & QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, this->height())).translated(scroll_);
+    const int firstDeck = cells.isEmpty() ? 1 : deckNear(cells.left() - CellRightReach + 1);
+    const int lastDeck = cells.isEmpty() ? 0 : deckNear(cells.right() + CellLeftReach);
+    for (int row = firstRow; row <= lastRow; ++row) {
         const int top = rowTop(row) - scroll_.y();
         if (!rows_[row].added || top >= area.bottom() + 1 || top + height <= area.top())
             continue;
@@ -421,7 +446,7 @@ void GridView::paintEvent(QPaintEvent* event)
         // colour is.
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, bandTextColour(row));
-        for (int deck = 1; deck <= DeckCount; ++deck) {
+        for (int deck = firstDeck; deck <= lastDeck; ++deck) {
             const QString text = countText(row, deck);
             const QRect countPlace(countLeft(deck) - scroll_.x(), top, CountWidth, textHeight());
             style()->drawItemText(&painter, countPlace, labelFlags(text), colours, isEnabled(), text,
