@@ -47,10 +47,11 @@ constexpr double MinimumDimmedContrast = 2.0;
 
 // A count's room: from its place to its cell's "-".
 constexpr int CountWidth = minusLeft(1) - countLeft(1);
-// How far a cell's drawing reaches left and right of its "+": the focus
-// frame around either button.
+// How far a cell's drawing reaches left and right of its "+", and a row's
+// above its top: the focus frame around a button.
 constexpr int CellLeftReach = FocusMargin;
 constexpr int CellRightReach = MinusOffset + ButtonSize + FocusMargin;
+constexpr int RowReachAbove = FocusMargin;
 static_assert(CellLeftReach + CellRightReach <= DeckPitch, "a cell's drawing stays within its deck's pitch");
 
 QColor bandOf(int row)
@@ -424,19 +425,21 @@ void GridView::paintEvent(QPaintEvent* event)
     base.styleObject = nullptr;
     base.features = QStyleOptionButton::None;
 
-    const int height = std::max(textHeight(), ButtonSize);
-    // Only the rows whose line, which may be taller than the pitch, meets the
-    // area, and in them only the decks whose cells do.
+    // Only the rows whose drawing meets the area, and in them only the decks
+    // whose cells' does. A row's reaches from the focus frame above its
+    // buttons to the foot of its line or of the frame, whichever is lower: a
+    // line may be taller than the pitch.
+    const int rowReachBelow = std::max(textHeight(), ButtonSize + FocusMargin);
     const QRect unscrolled = area.translated(scroll_);
-    const int firstRow = rowNear(unscrolled.top() - height + 1);
-    const int lastRow = rowNear(unscrolled.bottom());
+    const int firstRow = rowNear(unscrolled.top() - rowReachBelow + 1);
+    const int lastRow = rowNear(unscrolled.bottom() + RowReachAbove);
     const QRect cells =
         (area & QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, this->height())).translated(scroll_);
     const int firstDeck = cells.isEmpty() ? 1 : deckNear(cells.left() - CellRightReach + 1);
     const int lastDeck = cells.isEmpty() ? 0 : deckNear(cells.right() + CellLeftReach);
     for (int row = firstRow; row <= lastRow; ++row) {
         const int top = rowTop(row) - scroll_.y();
-        if (!rows_[row].added || top >= area.bottom() + 1 || top + height <= area.top())
+        if (!rows_[row].added || top - RowReachAbove > area.bottom() || top + rowReachBelow <= area.top())
             continue;
         paintRow(painter, row, area);
         // The buttons last, in the order they were built: each cell's count,
