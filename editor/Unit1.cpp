@@ -5,6 +5,8 @@
 #include "enter_press.h"
 #include "error_box.h"
 #include "frozen_panes.h"
+#include "grid_accessible.h"
+#include "grid_geometry.h"
 #include "program_icon.h"
 #include "question_box.h"
 #include "save.h"
@@ -15,11 +17,12 @@
 #include "window_font.h"
 #include "window_title.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -79,6 +82,9 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
                                        status_->showMessage(said);
                                    }}
 {
+    // Before the grid exists, so that Qt never builds it a plain widget's
+    // interface; installing it again changes nothing.
+    QAccessible::installFactory(makeGridAccessible);
     // The font is set before any control exists, so each takes it on
     // creation rather than through a change sent to every control.
     setFont(editor::windowFont());
@@ -121,7 +127,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
     buildHistory();
 
     // Below the scrolled client area, so nothing in it moves.
-    status_ = new SaveStatus(cards, table, headerLabels, statusBar(), this);
+    status_ = new SaveStatus(cards, table, statusBar(), this);
     connect(grid(), &GridView::hoveredCellChanged, status_,
             [this](int, int deck) { status_->setHoveredDeck(deck); });
     connect(grid(), &GridView::focusedCellChanged, status_,
@@ -131,6 +137,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
     orderTabs();
     panes_->fitContentToControls();
     for (int d = 1; d <= deck::DeckCount; ++d) {
+        status_->setHeader(d, headerLabels[d + 1]);
         status_->watch(headerLabels[d + 1], d);
         status_->watch(emptyButtons[d], d);
         for (QWidget* widget :
@@ -287,10 +294,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::buildHeaderLabels()
 {
-    for (int i = 1; i <= 15; ++i) {
+    // Label 1, over the names, is blank; label d + 1 heads deck d.
+    for (int i = 1; i <= deck::DeckCount + 1; ++i) {
         auto* label = new QLabel(i == 1 ? panes_->cornerPane() : panes_->deckHeaderPane());
         label->setTextFormat(Qt::PlainText);
-        label->setGeometry(i == 1 ? 5 : 60 * i + 85, 90, 60, 20);
+        label->setGeometry(i == 1 ? grid::NameLeft : grid::headingLeft(i - 1), grid::HeadingTop,
+                           grid::DeckPitch, grid::HeadingHeight);
         label->setText(i == 1 ? QString(5, u' ') : grid::deckHeading(i - 1));
         label->adjustSize();
         headerLabels[i] = label;
@@ -314,7 +323,7 @@ void TForm1::buildEmptyButtons()
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
         auto* button = new DButton(d, panes_->deckHeaderPane());
-        button->setGeometry(grid::plusLeft(d), 50, 60, 30);
+        button->setGeometry(grid::plusLeft(d), grid::EmptyTop, grid::DeckPitch, grid::EmptyHeight);
         button->setText(QStringLiteral("Empty"));
         // Named for its deck, as screen readers have no column to go by.
         button->setAccessibleName(QStringLiteral("Empty ") + QString::fromStdString(deck::deckName(d)));

@@ -1,5 +1,6 @@
 #include "frozen_panes.h"
 
+#include "grid_geometry.h"
 #include "grid_view.h"
 
 #include <QCoreApplication>
@@ -8,13 +9,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-
-namespace {
-
-// The "Empty" buttons start here; above them are the commands and rules.
-constexpr int DeckHeadersTop = 50;
-
-} // namespace
 
 FrozenPanes::FrozenPanes(QWidget* parent) : QWidget(parent)
 {
@@ -30,8 +24,9 @@ FrozenPanes::FrozenPanes(QWidget* parent) : QWidget(parent)
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, &FrozenPanes::applyScroll);
     }
-    horizontal_->setSingleStep(60);
-    vertical_->setSingleStep(15);
+    // A deck or a row at a step.
+    horizontal_->setSingleStep(grid::DeckPitch);
+    vertical_->setSingleStep(grid::RowPitch);
     connect(view_, &GridView::wantsVisible, this, &FrozenPanes::ensureVisible);
 }
 
@@ -86,10 +81,10 @@ void FrozenPanes::layOut()
     horizontal_->setPageStep(std::max(1, shownWidth - grid::FrozenLeft));
     horizontal_->setVisible(needHorizontal);
 
-    const int headersHeight = grid::FrozenTop - DeckHeadersTop;
-    commands_.area = QRect(0, 0, shownWidth, DeckHeadersTop);
-    deckHeaders_.area = QRect(grid::FrozenLeft, DeckHeadersTop, shownWidth - grid::FrozenLeft, headersHeight);
-    corner_.area = QRect(0, DeckHeadersTop, grid::FrozenLeft, headersHeight);
+    const int headersHeight = grid::FrozenTop - grid::EmptyTop;
+    commands_.area = QRect(0, 0, shownWidth, grid::EmptyTop);
+    deckHeaders_.area = QRect(grid::FrozenLeft, grid::EmptyTop, shownWidth - grid::FrozenLeft, headersHeight);
+    corner_.area = QRect(0, grid::EmptyTop, grid::FrozenLeft, headersHeight);
     const QSize contentWidth(std::max(contentSize_.width(), shownWidth), grid::FrozenTop);
     for (Pane* pane : {&commands_, &deckHeaders_, &corner_}) {
         pane->clip->setGeometry(pane->area);

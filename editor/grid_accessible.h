@@ -1,16 +1,15 @@
 #pragma once
 
-class GridView;
-struct GridButton;
+class QAccessibleInterface;
+class QObject;
+class QString;
 
-// Screen readers see the grid view as a table of its parts: per row with a
-// card and per deck, the "+" push button, the count as static text and the
-// "-" push button, in that order. Each button is named for what it does and
-// is pressed through its press action as by a click.
-
-// Makes Qt build the grid's accessible interface; once per program.
-void installGridAccessibility();
-
-// The index of a part among the view's accessible children, or -1.
-int gridAccessibleIndexOfButton(const GridView& view, const GridButton& button);
-int gridAccessibleIndexOfCount(const GridView& view, int row, int deck);
+// Screen readers see the grid view as a table of its parts, in the view's
+// own numbering of them: per row with a card its name, then per deck the
+// "+" push button, the count as static text and the "-" push button. Each
+// button is named for what it does and is pressed through its press action
+// as by a click.
+//
+// Qt asks a factory for the interface of each object: this one answers for
+// the grid view, and the program installs it once at start.
+QAccessibleInterface* makeGridAccessible(const QString& className, QObject* object);

@@ -1,7 +1,6 @@
 #include "grid_view.h"
 
 #include "contrast.h"
-#include "grid_accessible.h"
 #include "shown_text.h"
 #include "status_text.h"
 
@@ -39,14 +38,21 @@ const QColor OddRowBand(0xDD, 0xDD, 0xDD);
 const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
 // Room for a name before deck 1's first button.
 constexpr int NameWidth = FrozenLeft - NameLeft;
-// Buttons in a row: "+" and "-" of decks 1 to 14.
-constexpr int ButtonsPerRow = 2 * DeckCount;
+// A row's parts: its name, then each cell's "+", count and "-".
+constexpr int PartsPerCell = 3;
+constexpr int PartsPerRow = 1 + PartsPerCell * DeckCount;
 
 // Below this a dimmed name is too faint to read on its band.
 constexpr double MinimumDimmedContrast = 2.0;
 
 // A count's room: from its place to its cell's "-".
 constexpr int CountWidth = minusLeft(1) - countLeft(1);
+// How far a cell's drawing reaches left and right of its "+", and a row's
+// above its top: the focus frame around a button.
+constexpr int CellLeftReach = FocusMargin;
+constexpr int CellRightReach = MinusOffset + ButtonSize + FocusMargin;
+constexpr int RowReachAbove = FocusMargin;
+static_assert(CellLeftReach + CellRightReach <= DeckPitch, "a cell's drawing stays within its deck's pitch");
 
 QColor bandOf(int row)
 {
@@ -58,6 +64,17 @@ QColor halfway(const QColor& a, const QColor& b)
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
+// The row or deck whose pitch holds a coordinate, taken first to the nearest
+// that one's pitch holds.
+int rowNear(int y)
+{
+    return rowAt(std::clamp(y, rowTop(1), rowTop(RowCount + 1) - 1));
+}
+int deckNear(int x)
+{
+    return deckAt(std::clamp(x, plusLeft(1), plusLeft(DeckCount + 1) - 1));
+}
+
 // As a label lays out one line of its text: no margin, no indent.
 int labelFlags(const QString& text)
 {
@@ -65,21 +82,11 @@ int labelFlags(const QString& text)
            (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
 }
 
-int indexInRow(const GridButton& button)
-{
-    return 2 * (button.deck - 1) + (button.minus ? 1 : 0);
-}
-
-GridButton atIndexInRow(int row, int index)
-{
-    return GridButton{row, index / 2 + 1, index % 2 == 1};
-}
-
 } // namespace
 
 GridView::GridView(QWidget* parent) : QWidget(parent)
 {
-    installGridAccessibility();
+    addedRows_.reserve(RowCount);
     setMouseTracking(true);
     // Tab reaches the view once it has a row; a click focuses a button
     // itself, so a click between the buttons takes no focus.
@@ -89,11 +96,13 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
 
 void GridView::addRow(int row, const QString& name)
 {
-    Row& built = rows_[row];
-    built.built = true;
-    built.name = name;
-    built.elidedFont.clear();
-    built.counts.fill(0);
+    Row& added = rows_[row];
+    if (!added.added)
+        addedRows_.insert(std::lower_bound(addedRows_.begin(), addedRows_.end(), row), row);
+    added.added = true;
+    added.name = name;
+    added.elidedFont.clear();
+    added.counts.fill(0);
     if (!focused_.isValid())
         focused_ = GridButton{row, 1, false};
     setFocusPolicy(Qt::TabFocus);
@@ -102,7 +111,7 @@ void GridView::addRow(int row, const QString& name)
 
 bool GridView::hasRow(int row) const
 {
-    return row >= 1 && row <= RowCount && rows_[row].built;
+    return row >= 1 && row <= RowCount && rows_[row].added;
 }
 
 QString GridView::name(int row) const
@@ -119,22 +128,22 @@ void GridView::setCount(int row, int deck, std::int32_t value)
 {
     if (!hasRow(row) || deck < 1 || deck > DeckCount)
         return;
-    std::int32_t& shown = rows_[row].counts[deck];
-    if (shown == value)
+    std::int32_t& stored = rows_[row].counts[deck];
+    if (stored == value)
         return;
     if (!isVisible()) {
         // Start-up fills the grid before it is shown: nothing to repaint.
-        shown = value;
+        stored = value;
         return;
     }
     // The old text and the new one may differ in width.
     QRect changed = countRect(row, deck);
-    shown = value;
+    stored = value;
     changed |= countRect(row, deck);
     update(changed);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent announced(this, QString::number(value));
-        announced.setChild(gridAccessibleIndexOfCount(*this, row, deck));
+        announced.setChild(partIndex(GridPart{row, deck, GridPart::Kind::Count}));
         QAccessible::updateAccessibility(&announced);
     }
 }
@@ -169,11 +178,10 @@ void GridView::setScrollOffset(const QPoint& offset)
 
 QSize GridView::contentSize() const
 {
-    int bottom = 0;
-    for (int row = RowCount; row >= 1 && bottom == 0; --row)
-        if (rows_[row].built)
-            bottom = rowTop(row) + std::max(textHeight(), ButtonSize);
-    return QSize(bottom > 0 ? minusLeft(DeckCount) + ButtonSize : 0, bottom);
+    if (addedRows_.empty())
+        return QSize(0, 0);
+    return QSize(minusLeft(DeckCount) + ButtonSize,
+                 rowTop(addedRows_.back()) + std::max(textHeight(), ButtonSize));
 }
 
 int GridView::textHeight() const
@@ -185,6 +193,11 @@ QRect GridView::buttonRect(const GridButton& button) const
 {
     const int left = button.minus ? minusLeft(button.deck) : plusLeft(button.deck);
     return QRect(left - scroll_.x(), rowTop(button.row) - scroll_.y(), ButtonSize, ButtonSize);
+}
+
+QRect GridView::frameRect(const GridButton& button) const
+{
+    return buttonRect(button).adjusted(-FocusMargin, -FocusMargin, FocusMargin, FocusMargin);
 }
 
 QString GridView::countText(int row, int deck) const
@@ -215,23 +228,13 @@ QRect GridView::nameRect(int row) const
     return QRect(NameLeft, rowTop(row) - scroll_.y(), NameWidth, textHeight());
 }
 
-bool GridView::isOnView(const QRect& rect, bool inNameColumn) const
-{
-    const QRect pane = inNameColumn
-                           ? QRect(0, FrozenTop, FrozenLeft, height() - FrozenTop)
-                           : QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, height() - FrozenTop);
-    return pane.intersects(rect);
-}
-
 GridButton GridView::cellAt(const QPoint& pos) const
 {
     if (pos.x() < FrozenLeft || pos.y() < FrozenTop || !rect().contains(pos))
         return {};
-    const int y = pos.y() + scroll_.y() - rowTop(1);
-    const int x = pos.x() + scroll_.x() - plusLeft(1);
-    const int row = y / 15 + 1;
-    const int deck = x / 60 + 1;
-    if (y < 0 || x < 0 || !hasRow(row) || deck > DeckCount)
+    const int row = rowAt(pos.y() + scroll_.y());
+    const int deck = deckAt(pos.x() + scroll_.x());
+    if (!hasRow(row) || deck == 0)
         return {};
     return GridButton{row, deck, false};
 }
@@ -249,37 +252,100 @@ GridButton GridView::buttonAt(const QPoint& pos) const
     return {};
 }
 
+int GridView::partCount() const
+{
+    return int(addedRows_.size()) * PartsPerRow;
+}
+
+int GridView::partIndex(const GridPart& part) const
+{
+    if (!hasRow(part.row) || (part.kind != GridPart::Kind::Name && (part.deck < 1 || part.deck > DeckCount)))
+        return -1;
+    const int rank =
+        int(std::lower_bound(addedRows_.begin(), addedRows_.end(), part.row) - addedRows_.begin());
+    const int inRow = part.kind == GridPart::Kind::Name ? 0 : PartsPerCell * (part.deck - 1) + int(part.kind);
+    return rank * PartsPerRow + inRow;
+}
+
+GridPart GridView::partAt(int index) const
+{
+    if (index < 0 || index >= partCount())
+        return {};
+    const int row = addedRows_[index / PartsPerRow];
+    const int inRow = index % PartsPerRow;
+    if (inRow == 0)
+        return GridPart{row, 0, GridPart::Kind::Name};
+    return GridPart{row, (inRow - 1) / PartsPerCell + 1, GridPart::Kind((inRow - 1) % PartsPerCell + 1)};
+}
+
+GridPart GridView::partUnder(const QPoint& pos) const
+{
+    const GridButton button = buttonAt(pos);
+    if (button.isValid())
+        return GridPart::of(button);
+    // A count lies in its own cell.
+    const GridButton cell = cellAt(pos);
+    if (cell.isValid() && countRect(cell.row, cell.deck).contains(pos))
+        return GridPart{cell.row, cell.deck, GridPart::Kind::Count};
+    const int row = rowAt(pos.y() + scroll_.y());
+    if (pos.y() >= FrozenTop && pos.x() < FrozenLeft && hasRow(row) && nameRect(row).contains(pos))
+        return GridPart{row, 0, GridPart::Kind::Name};
+    return {};
+}
+
+QRect GridView::partRect(const GridPart& part) const
+{
+    switch (part.kind) {
+    case GridPart::Kind::Name:
+        return nameRect(part.row);
+    case GridPart::Kind::Count:
+        return countRect(part.row, part.deck);
+    case GridPart::Kind::Plus:
+    case GridPart::Kind::Minus:
+        break;
+    }
+    return buttonRect(part.button());
+}
+
+bool GridView::isOnView(const GridPart& part) const
+{
+    // Names stay in their column; the cells pass under it.
+    const QRect pane = part.kind == GridPart::Kind::Name
+                           ? QRect(0, FrozenTop, FrozenLeft, height() - FrozenTop)
+                           : QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, height() - FrozenTop);
+    return pane.intersects(partRect(part));
+}
+
+GridButton GridView::buttonFrom(int index, int step) const
+{
+    for (; index >= 0 && index < partCount(); index += step) {
+        const GridPart part = partAt(index);
+        if (part.isButton())
+            return part.button();
+    }
+    return {};
+}
+
 GridButton GridView::firstButton() const
 {
-    for (int row = 1; row <= RowCount; ++row)
-        if (rows_[row].built)
-            return GridButton{row, 1, false};
-    return {};
+    return buttonFrom(0, 1);
 }
 
 GridButton GridView::lastButton() const
 {
-    for (int row = RowCount; row >= 1; --row)
-        if (rows_[row].built)
-            return GridButton{row, DeckCount, true};
-    return {};
+    return buttonFrom(partCount() - 1, -1);
 }
 
 GridButton GridView::nextButton(const GridButton& from, bool forward) const
 {
-    const int index = indexInRow(from) + (forward ? 1 : -1);
-    if (index >= 0 && index < ButtonsPerRow)
-        return atIndexInRow(from.row, index);
-    for (int row = from.row + (forward ? 1 : -1); row >= 1 && row <= RowCount; row += forward ? 1 : -1)
-        if (rows_[row].built)
-            return atIndexInRow(row, forward ? 0 : ButtonsPerRow - 1);
-    return {};
+    const int step = forward ? 1 : -1;
+    return buttonFrom(partIndex(GridPart::of(from)) + step, step);
 }
 
 GridButton GridView::rowNeighbour(const GridButton& from, int step) const
 {
     for (int row = from.row + step; row >= 1 && row <= RowCount; row += step)
-        if (rows_[row].built)
+        if (rows_[row].added)
             return GridButton{row, from.deck, from.minus};
     return {};
 }
@@ -302,7 +368,7 @@ void GridView::focusButton(const GridButton& button, Qt::FocusReason reason)
     // A click leaves the view where it is, so the release meets the button
     // that was pressed.
     if (reason != Qt::MouseFocusReason)
-        emit wantsVisible(buttonRect(button).translated(scroll_).adjusted(-2, -2, 2, 2));
+        emit wantsVisible(frameRect(button).translated(scroll_));
 }
 
 void GridView::announceFocus()
@@ -310,7 +376,7 @@ void GridView::announceFocus()
     if (!hasFocus() || !focused_.isValid() || !QAccessible::isActive())
         return;
     QAccessibleEvent announced(this, QAccessible::Focus);
-    announced.setChild(gridAccessibleIndexOfButton(*this, focused_));
+    announced.setChild(partIndex(GridPart::of(focused_)));
     QAccessible::updateAccessibility(&announced);
 }
 
@@ -328,7 +394,7 @@ void GridView::press(const GridButton& button)
 void GridView::updateButton(const GridButton& button)
 {
     if (button.isValid())
-        update(buttonRect(button).adjusted(-2, -2, 2, 2));
+        update(frameRect(button));
 }
 
 void GridView::setHovered(const QPoint& pos)
@@ -359,10 +425,21 @@ void GridView::paintEvent(QPaintEvent* event)
     base.styleObject = nullptr;
     base.features = QStyleOptionButton::None;
 
-    const int height = std::max(textHeight(), ButtonSize);
-    for (int row = 1; row <= RowCount; ++row) {
+    // Only the rows whose drawing meets the area, and in them only the decks
+    // whose cells' does. A row's reaches from the focus frame above its
+    // buttons to the foot of its line or of the frame, whichever is lower: a
+    // line may be taller than the pitch.
+    const int rowReachBelow = std::max(textHeight(), ButtonSize + FocusMargin);
+    const QRect unscrolled = area.translated(scroll_);
+    const int firstRow = rowNear(unscrolled.top() - rowReachBelow + 1);
+    const int lastRow = rowNear(unscrolled.bottom() + RowReachAbove);
+    const QRect cells =
+        (area & QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, this->height())).translated(scroll_);
+    const int firstDeck = cells.isEmpty() ? 1 : deckNear(cells.left() - CellRightReach + 1);
+    const int lastDeck = cells.isEmpty() ? 0 : deckNear(cells.right() + CellLeftReach);
+    for (int row = firstRow; row <= lastRow; ++row) {
         const int top = rowTop(row) - scroll_.y();
-        if (!rows_[row].built || top >= area.bottom() + 1 || top + height <= area.top())
+        if (!rows_[row].added || top - RowReachAbove > area.bottom() || top + rowReachBelow <= area.top())
             continue;
         paintRow(painter, row, area);
         // The buttons last, in the order they were built: each cell's count,
@@ -372,7 +449,7 @@ void GridView::paintEvent(QPaintEvent* event)
         // colour is.
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, bandTextColour(row));
-        for (int deck = 1; deck <= DeckCount; ++deck) {
+        for (int deck = firstDeck; deck <= lastDeck; ++deck) {
             const QString text = countText(row, deck);
             const QRect countPlace(countLeft(deck) - scroll_.x(), top, CountWidth, textHeight());
             style()->drawItemText(&painter, countPlace, labelFlags(text), colours, isEnabled(), text,
@@ -386,7 +463,7 @@ void GridView::paintEvent(QPaintEvent* event)
 
 void GridView::paintRow(QPainter& painter, int row, const QRect& area)
 {
-    const Row& shown = rows_[row];
+    const Row& cardRow = rows_[row];
     const QRect place = nameRect(row);
     const QColor band = bandOf(row);
     // The band runs from the name to the right edge, whatever the width.
@@ -399,7 +476,7 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
     QPalette colours = palette();
     colours.setColor(QPalette::Active, QPalette::WindowText, bandText);
     colours.setColor(QPalette::Inactive, QPalette::WindowText, bandText);
-    bool enabled = isEnabled() && !shown.dimmed;
+    bool enabled = isEnabled() && !cardRow.dimmed;
     if (!enabled) {
         // A dimmed name is drawn as a disabled label draws its text, unless
         // that colour all but vanishes into the band (as a light grey meant
@@ -420,14 +497,14 @@ const QString& GridView::elidedName(int row)
 {
     // Eliding lays out the whole text: done once per name and font, not at
     // every repaint of the row, and on a name cut to what could ever fit.
-    Row& shown = rows_[row];
+    Row& cardRow = rows_[row];
     const QString fontKey = font().key();
-    if (shown.elidedFont != fontKey) {
-        shown.elided = fontMetrics().elidedText(editor::cutText(shown.name, editor::MaxShownName),
-                                                Qt::ElideRight, NameWidth);
-        shown.elidedFont = fontKey;
+    if (cardRow.elidedFont != fontKey) {
+        cardRow.elided = fontMetrics().elidedText(editor::cutText(cardRow.name, editor::MaxShownName),
+                                                  Qt::ElideRight, NameWidth);
+        cardRow.elidedFont = fontKey;
     }
-    return shown.elided;
+    return cardRow.elided;
 }
 
 namespace {
@@ -474,7 +551,7 @@ void GridView::paintButton(QPainter& painter, const GridButton& button, const QS
         // the caption.
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(option);
-        frame.rect = option.rect.adjusted(-2, -2, 2, 2);
+        frame.rect = frameRect(button);
         frame.backgroundColor = band;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
@@ -539,12 +616,11 @@ void GridView::keyPressEvent(QKeyEvent* event)
         target = rowNeighbour(focused_, event->key() == Qt::Key_Up ? -1 : 1);
         break;
     case Qt::Key_Left:
-        if (indexInRow(focused_) > 0)
-            target = atIndexInRow(focused_.row, indexInRow(focused_) - 1);
-        break;
     case Qt::Key_Right:
-        if (indexInRow(focused_) < ButtonsPerRow - 1)
-            target = atIndexInRow(focused_.row, indexInRow(focused_) + 1);
+        // Along the row only: its ends lead nowhere.
+        target = nextButton(focused_, event->key() == Qt::Key_Right);
+        if (target.row != focused_.row)
+            target = {};
         break;
     case Qt::Key_Space:
         if (!event->isAutoRepeat() && !pressed_.isValid()) {
@@ -624,7 +700,7 @@ void GridView::focusInEvent(QFocusEvent* event)
     updateButton(focused_);
     emit focusedCellChanged(focused_.row, focused_.deck);
     if (event->reason() != Qt::MouseFocusReason)
-        emit wantsVisible(buttonRect(focused_).translated(scroll_).adjusted(-2, -2, 2, 2));
+        emit wantsVisible(frameRect(focused_).translated(scroll_));
     // After the focus event Qt sends for the view itself once this returns,
     // so that screen readers end on the framed button rather than the panel.
     QMetaObject::invokeMethod(this, &GridView::announceFocus, Qt::QueuedConnection);
@@ -655,25 +731,20 @@ bool GridView::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         // A cut name shows in full in its tooltip.
         auto* help = static_cast<QHelpEvent*>(event);
-        const int row = (help->pos().y() + scroll_.y() - rowTop(1)) / 15 + 1;
+        const GridPart part = partUnder(help->pos());
         QString text;
-        QRect place;
-        const GridButton cell = cellAt(help->pos());
-        if (help->pos().y() >= FrozenTop && hasRow(row) && nameRect(row).contains(help->pos())) {
-            const bool cut = elidedName(row) != rows_[row].name;
-            const Row& shown = rows_[row];
-            const QString name = editor::cutText(shown.name, editor::MaxShownName);
-            text =
-                cut && !shown.toolTip.isEmpty() ? name + u'\n' + shown.toolTip : (cut ? name : shown.toolTip);
-            place = nameRect(row);
-        } else if (cell.isValid() && isCountCut(cell.row, cell.deck) &&
-                   countRect(cell.row, cell.deck).contains(help->pos())) {
+        if (part.isValid() && part.kind == GridPart::Kind::Name) {
+            const bool cut = elidedName(part.row) != rows_[part.row].name;
+            const Row& cardRow = rows_[part.row];
+            const QString name = editor::cutText(cardRow.name, editor::MaxShownName);
+            text = cut && !cardRow.toolTip.isEmpty() ? name + u'\n' + cardRow.toolTip
+                                                     : (cut ? name : cardRow.toolTip);
+        } else if (part.isValid() && part.kind == GridPart::Kind::Count && isCountCut(part.row, part.deck)) {
             // So is a cut count.
-            text = QString::number(count(cell.row, cell.deck));
-            place = countRect(cell.row, cell.deck);
+            text = QString::number(count(part.row, part.deck));
         }
         if (!text.isEmpty()) {
-            QToolTip::showText(help->globalPos(), text, this, place);
+            QToolTip::showText(help->globalPos(), text, this, partRect(part));
         } else {
             QToolTip::hideText();
             event->ignore();

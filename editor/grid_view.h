@@ -1,8 +1,7 @@
 #pragma once
 
 #include "button_look_cache.h"
-#include "card_list.h"
-#include "deck_table.h"
+#include "grid_geometry.h"
 
 #include <QPoint>
 #include <QRect>
@@ -11,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QStyleOptionButton;
 
@@ -21,34 +21,7 @@ struct ZButton {
     int column = 0;
 };
 
-// The grid's places, in the window's coordinates when nothing is scrolled.
 namespace grid {
-
-constexpr int RowCount = deck::CardRowCount;
-using deck::DeckCount;
-constexpr int ButtonSize = 10;
-
-constexpr int rowTop(int row)
-{
-    return 15 * row + 90;
-}
-constexpr int plusLeft(int deck)
-{
-    return 60 * deck + 135;
-}
-constexpr int countLeft(int deck)
-{
-    return 60 * deck + 155;
-}
-constexpr int minusLeft(int deck)
-{
-    return 60 * deck + 175;
-}
-constexpr int NameLeft = 5;
-// Scrolled down, everything above row 1 stays; scrolled right, everything
-// left of deck 1's first button does.
-constexpr int FrozenTop = rowTop(1);
-constexpr int FrozenLeft = plusLeft(1);
 
 // The text over deck d's column: "Default", "PAL 1" to "PAL 12", " AI".
 QString deckHeading(int deck);
@@ -66,11 +39,29 @@ struct GridButton {
     bool operator!=(const GridButton& o) const { return !(*this == o); }
 };
 
+// One part of the grid as screen readers go through them: a row's name, or a
+// cell's "+", count or "-".
+struct GridPart {
+    enum class Kind { Name, Plus, Count, Minus };
+    int row = 0;
+    // 0 for a name.
+    int deck = 0;
+    Kind kind = Kind::Name;
+
+    static GridPart of(const GridButton& button)
+    {
+        return GridPart{button.row, button.deck, button.minus ? Kind::Minus : Kind::Plus};
+    }
+    bool isValid() const { return row > 0; }
+    bool isButton() const { return kind == Kind::Plus || kind == Kind::Minus; }
+    GridButton button() const { return GridButton{row, deck, kind == Kind::Minus}; }
+};
+
 // The grid of cards by decks as one widget: for every row with a card the
 // name band, and per deck the count between its "+" and "-" buttons, all at
 // their designed places. The buttons look and behave as push buttons: the
 // style draws them, they act on a left-button release inside the pressed
-// button, and the keyboard moves between them (Tab in building order,
+// button, and the keyboard moves between them (Tab in the parts' order,
 // arrows by cell, Space or Enter to press the framed button, "+" and "-" to
 // press the framed cell's "+" or "-").
 //
@@ -110,13 +101,24 @@ public:
     QString countText(int row, int deck) const;
     bool isCountCut(int row, int deck) const;
     QRect nameRect(int row) const;
-    // Whether that part of a rectangle is on the view and not under a
-    // frozen part.
-    bool isOnView(const QRect& rect, bool inNameColumn = false) const;
     GridButton buttonAt(const QPoint& pos) const;
-    // The cell whose part of its row holds pos: its deck's 60 pixels from
-    // the "+" on, so that moving along a row meets no gap; minus unused.
+    // The cell whose part of its row holds pos: its deck's pitch from the
+    // "+" on, so that moving along a row meets no gap; minus unused.
     GridButton cellAt(const QPoint& pos) const;
+
+    // The parts, numbered row by row: each row's name, then per deck its
+    // "+", its count and its "-". Screen readers know them by these numbers;
+    // Tab goes through the buttons in the same order.
+    int partCount() const;
+    // -1 for a part the grid does not have.
+    int partIndex(const GridPart& part) const;
+    // An invalid part for an index out of range.
+    GridPart partAt(int index) const;
+    // The part drawn at a place of the view, or an invalid one.
+    GridPart partUnder(const QPoint& pos) const;
+    QRect partRect(const GridPart& part) const;
+    // Whether any of the part is on the view and not under a frozen part.
+    bool isOnView(const GridPart& part) const;
 
     // Keyboard focus among the buttons. focusedButton is kept while the view
     // has no focus and is where the focus returns to.
@@ -125,7 +127,8 @@ public:
     // Acts as a click on the button does.
     void press(const GridButton& button);
 
-    // Every button in Tab order: rows in order, decks 1 to 14, "+" then "-".
+    // Every button in Tab order, the parts' order: rows in order, decks 1
+    // to 14, "+" then "-".
     GridButton firstButton() const;
     GridButton lastButton() const;
     GridButton nextButton(const GridButton& from, bool forward) const;
@@ -160,7 +163,7 @@ protected:
 
 private:
     struct Row {
-        bool built = false;
+        bool added = false;
         bool dimmed = false;
         QString name;
         QString elided; // the name as drawn, cut to its place in the font of elidedFont
@@ -182,9 +185,16 @@ private:
     GridButton releaseKeyPress();
     void setHovered(const QPoint& pos);
     GridButton rowNeighbour(const GridButton& from, int step) const;
+    // The first button from the part at index on, going by step.
+    GridButton buttonFrom(int index, int step) const;
+    // Where the button's focus frame goes.
+    QRect frameRect(const GridButton& button) const;
     void announceFocus();
 
     std::array<Row, grid::RowCount + 1> rows_;
+    // The rows added, in order: a row's place here is its place among the
+    // parts.
+    std::vector<int> addedRows_;
     QPoint scroll_;
     GridButton focused_;
     GridButton hovered_;

@@ -22,21 +22,27 @@ QString fromUtf8(const std::string& text)
 
 } // namespace
 
-SaveStatus::SaveStatus(const deck::CardList& cards, const deck::DeckTable& table,
-                       const std::array<QLabel*, 16>& headers, QStatusBar* bar, QObject* parent)
-    : QObject(parent), cards_(cards), table_(table), headers_(headers), bar_(bar), summary_(new QLabel(bar))
+SaveStatus::SaveStatus(const deck::CardList& cards, const deck::DeckTable& table, QStatusBar* bar,
+                       QObject* parent)
+    : QObject(parent), cards_(cards), table_(table), bar_(bar), summary_(new QLabel(bar))
 {
     summary_->setObjectName(QStringLiteral("saveSummary"));
     summary_->setTextFormat(Qt::PlainText);
     bar_->addPermanentWidget(summary_);
 }
 
+void SaveStatus::setHeader(int deck, QLabel* header)
+{
+    if (deck >= 1 && deck <= deck::DeckCount)
+        headers_[deck] = header;
+}
+
 void SaveStatus::refreshAll(bool deckFileRead)
 {
     deckFileRead_ = deckFileRead;
     // Validation looks at all 50 rows and fails on a shorter list.
-    known_ = cards_.size() > deck::CardRowCount;
-    if (known_)
+    hasPreviews_ = cards_.size() > deck::CardRowCount;
+    if (hasPreviews_)
         previews_ = deck::previewSave(cards_, table_);
     for (int deck = 1; deck <= deck::DeckCount; ++deck)
         refreshDeck(deck);
@@ -47,7 +53,7 @@ void SaveStatus::cellsChanged(const deck::CellList& cells)
 {
     const bool hadNotice = !notice_.isEmpty();
     notice_.clear();
-    if (!known_) {
+    if (!hasPreviews_) {
         if (hadNotice)
             show();
         return;
@@ -64,13 +70,13 @@ void SaveStatus::cellsChanged(const deck::CellList& cells)
 
 void SaveStatus::refreshDeck(int deck, bool restyle)
 {
-    QLabel* header = headers_[deck + 1];
+    QLabel* header = headers_[deck];
     if (header == nullptr)
         return;
     // Marked as the summary names them: a deck that holds nothing loses
     // nothing.
     const deck::DeckPreview& preview = previews_[deck];
-    const bool marked = known_ && preview.holdsCounts && preview.fate != deck::SaveFate::Keep;
+    const bool marked = hasPreviews_ && preview.holdsCounts && preview.fate != deck::SaveFate::Keep;
     QWidget* pane = header->parentWidget();
     // The warning colour is made for the pane's background: a new theme
     // makes it anew.
@@ -159,7 +165,7 @@ int SaveStatus::shownDeck() const
 void SaveStatus::show()
 {
     shownDeck_ = shownDeck();
-    if (known_ && shownDeck_ != 0)
+    if (hasPreviews_ && shownDeck_ != 0)
         bar_->showMessage(fromUtf8(deck::deckStatusText(shownDeck_, previews_[shownDeck_])));
     else if (!notice_.isEmpty())
         bar_->showMessage(notice_);
@@ -173,7 +179,7 @@ void SaveStatus::show()
 
 QString SaveStatus::summaryText() const
 {
-    if (!known_)
+    if (!hasPreviews_)
         return fromUtf8(deck::shortCardListText(cards_.size()));
     if (!deckFileRead_)
         return fromUtf8(deck::missingDeckFileText());

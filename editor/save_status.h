@@ -29,10 +29,11 @@ class QWidget;
 class SaveStatus : public QObject {
     Q_OBJECT
 public:
-    // headers: the window's header labels, indexed from 1 (label d + 1 heads
-    // deck d), null until built.
-    SaveStatus(const deck::CardList& cards, const deck::DeckTable& table,
-               const std::array<QLabel*, 16>& headers, QStatusBar* bar, QObject* parent);
+    SaveStatus(const deck::CardList& cards, const deck::DeckTable& table, QStatusBar* bar, QObject* parent);
+
+    // The label over a deck's column, marked as Save's fate for the deck
+    // says; none until it is given.
+    void setHeader(int deck, QLabel* header);
 
     // Every deck looked at anew, after start-up. deckFileRead: start-up read
     // the deck file, so the grid was built.
@@ -65,13 +66,14 @@ private:
 
     const deck::CardList& cards_;
     const deck::DeckTable& table_;
-    const std::array<QLabel*, 16>& headers_;
+    std::array<QLabel*, deck::DeckCount + 1> headers_{};
     QStatusBar* bar_;
     // The bar's right part.
     QLabel* summary_;
     bool deckFileRead_ = true;
     deck::SavePreview previews_{};
-    bool known_ = false;
+    // Save can be previewed: the card list has every row.
+    bool hasPreviews_ = false;
     int hoveredDeck_ = 0;
     int focusedDeck_ = 0;
     // The one that changed last is shown while both are set.

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QWidget>
 
-#if defined(Q_OS_WIN)
+#ifdef _WIN32
 #include "windows_api.h"
 #elif defined(DECKEDIT_HAVE_XCB)
 #include <QtGui/qguiapplication_platform.h>
@@ -18,7 +18,7 @@ namespace editor {
 
 namespace {
 
-#if defined(DECKEDIT_HAVE_XCB) && !defined(Q_OS_WIN)
+#if defined(DECKEDIT_HAVE_XCB) && !defined(_WIN32)
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
@@ -34,7 +34,7 @@ void clearNativeTitle(QWidget* window)
 {
     if (!window->testAttribute(Qt::WA_WState_Created))
         return;
-#if defined(Q_OS_WIN)
+#ifdef _WIN32
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 #elif defined(DECKEDIT_HAVE_XCB)
     // Other platforms, offscreen among them, may answer for X11 without a
