@@ -1,8 +1,9 @@
 #include "card_code_page.h"
 
 #include "card_list.h"
-#include "charset_names.h"
-#include "platform_detail.h"
+#include "charset_detector.h"
+#include "system_code_page.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -45,7 +46,7 @@ bool isUtf8Start(const std::string& text, bool cutAllowed)
         if (back < end && static_cast<unsigned char>(text[end - 1 - back]) >= 0xC0)
             end -= back + 1;
     }
-    return platform::detail::isValidUtf8(text.substr(0, end));
+    return isValidUtf8(text.substr(0, end));
 }
 
 struct Candidate {

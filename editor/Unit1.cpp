@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
+#include "card_file.h"
 #include "deck_error.h"
 #include "edit_step.h"
 #include "enter_press.h"
 #include "error_box.h"
+#include "folder.h"
 #include "frozen_panes.h"
 #include "program_icon.h"
 #include "question_box.h"
@@ -12,14 +14,15 @@
 #include "save_status.h"
 #include "status_text.h"
 #include "step_text.h"
+#include "text_decoding.h"
 #include "window_font.h"
 #include "window_title.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>

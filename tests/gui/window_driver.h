@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include "error_box.h"
+#include "scripted_random.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,11 +6,12 @@
 #include "Unit1.h"
 #include "error_box.h"
 #include "frozen_panes.h"
-#include "platform.h"
 #include "question_box.h"
+#include "scripted_random.h"
 #include "shift_jis_card_file.h"
 #include "shown_message.h"
 #include "system_texts.h"
+#include "text_decoding.h"
 #include "window_driver.h"
 
 #include <QAbstractButton>
@@ -40,7 +41,7 @@
 #endif
 
 #ifdef _WIN32
-#include "windows_api.h"
+#include "system_api_windows.h"
 #endif
 
 #include <algorithm>
