@@ -12,8 +12,6 @@ namespace deck {
 
 namespace {
 
-// The title and the 50 rows.
-constexpr int UsedEntries = CardRowCount + 1;
 // The first part of a card file read; each further read doubles it.
 constexpr std::size_t FirstRead = 64 * 1024;
 
@@ -47,8 +45,8 @@ void readCardList(const std::string& fileName, CardList& list)
         const std::optional<CodePage> codePage = order == Utf16::None
                                                      ? platform::cardListCodePage(split, whole)
                                                      : CodePage::fromNumber(Utf8CodePage);
-        if (codePage && checkCardListSplit(split, *codePage, UsedEntries, whole).complete) {
-            splitCardList(split, list, *codePage, whole ? std::numeric_limits<int>::max() : UsedEntries);
+        if (codePage && checkCardListSplit(split, *codePage, UsedEntryCount, whole).complete) {
+            splitCardList(split, list, *codePage, whole ? std::numeric_limits<int>::max() : UsedEntryCount);
             return;
         }
         wanted *= 2;

@@ -9,6 +9,8 @@
 namespace deck {
 
 constexpr int CardRowCount = 50;
+// The entries the program uses: the title and the 50 rows.
+constexpr int UsedEntryCount = CardRowCount + 1;
 
 // The entries of "names.txt": entry 0 is the window title, entries 1 to 50
 // name card rows 1 to 50. Byte strings in the list's code page, by which they

@@ -36,5 +36,7 @@ private:
 
 // The number Windows gives UTF-8 as a code page.
 constexpr unsigned Utf8CodePage = 65001;
+// The number Windows gives US-ASCII.
+constexpr unsigned AsciiCodePage = 20127;
 
 } // namespace deck

@@ -13,12 +13,10 @@ namespace platform {
 
 namespace {
 
-constexpr unsigned Ascii = 20127;
-
 bool isUtf8OrAscii(const std::string& charset)
 {
     const unsigned number = detail::codePageNumberOfCharset(charset);
-    return number == Utf8CodePage || number == Ascii;
+    return number == Utf8CodePage || number == AsciiCodePage;
 }
 
 std::string decodeWindows1252(const std::string& bytes)
