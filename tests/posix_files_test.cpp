@@ -26,12 +26,7 @@ namespace {
 
 class PosixFiles : public test::InTempFolder {
 protected:
-    void TearDown() override
-    {
-        hooks.refuseRenames(nullptr);
-        test::InTempFolder::TearDown();
-    }
-
+    // In force for the test alone.
     test::ScriptedSaveHooks hooks;
 };
 

@@ -152,12 +152,6 @@ Ended saveEndedAt(int step)
 
 class KillPoints : public test::InTempFolder {
 protected:
-    void TearDown() override
-    {
-        hooks.watchSteps(nullptr);
-        test::InTempFolder::TearDown();
-    }
-
     void startOver()
     {
         for (const std::string& name : test::folderEntries())

@@ -202,13 +202,6 @@ protected:
         test::InTempFolder::SetUp();
         hooks.fixToken(Token);
     }
-    void TearDown() override
-    {
-        hooks.failWritesAfter(std::nullopt);
-        hooks.refuseRenames(nullptr);
-        hooks.fixToken(std::nullopt);
-        test::InTempFolder::TearDown();
-    }
 
     void writeOldFiles()
     {
@@ -233,6 +226,7 @@ protected:
 
     const std::string OldDeck = std::string(2800, '\x05');
     const std::string OldState = "old state\r";
+    // In force for the test alone.
     test::ScriptedSaveHooks hooks;
 };
 
