@@ -1,8 +1,9 @@
 #include "card_code_page.h"
 
 #include "card_list.h"
-#include "charset_names.h"
-#include "platform_detail.h"
+#include "charset_detector.h"
+#include "system_code_page.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,9 +13,6 @@ namespace deck {
 
 namespace {
 
-constexpr int UsedEntries = CardRowCount + 1;
-constexpr unsigned Ascii = 20127;
-
 // The code pages card files come in, beside the system's: Western first, as
 // the one most files without a clear sign are in.
 constexpr unsigned CommonCodePages[] = {1252, 932, 936, 949, 950, 1251, 1250};
@@ -23,7 +21,7 @@ constexpr unsigned CommonCodePages[] = {1252, 932, 936, 949, 950, 1251, 1250};
 // and ASCII systems have none to offer for a file that is not UTF-8.
 bool isLegacy(unsigned number)
 {
-    return number != 0 && number != Utf8CodePage && number != Ascii;
+    return number != 0 && number != Utf8CodePage && number != AsciiCodePage;
 }
 
 // The candidate the detector's answer stands for: Latin-1 and Latin-9 text
@@ -45,7 +43,7 @@ bool isUtf8Start(const std::string& text, bool cutAllowed)
         if (back < end && static_cast<unsigned char>(text[end - 1 - back]) >= 0xC0)
             end -= back + 1;
     }
-    return platform::detail::isValidUtf8(text.substr(0, end));
+    return isValidUtf8(text.substr(0, end));
 }
 
 struct Candidate {
@@ -62,7 +60,7 @@ std::optional<CodePage> chooseCardCodePage(const std::string& whole, bool textEn
     const std::string text = zero == std::string::npos ? whole : whole.substr(0, zero);
     textEnds = textEnds || zero != std::string::npos;
 
-    const SplitCheck asUtf8 = checkCardListSplit(text, CodePage(), UsedEntries, textEnds);
+    const SplitCheck asUtf8 = checkCardListSplit(text, CodePage(), UsedEntryCount, textEnds);
     if (isUtf8Start(text.substr(0, asUtf8.used), !asUtf8.complete)) {
         if (!asUtf8.complete)
             return std::nullopt;
@@ -78,7 +76,7 @@ std::optional<CodePage> chooseCardCodePage(const std::string& whole, bool textEn
     std::size_t used = 0;
     int fewest = std::numeric_limits<int>::max();
     for (Candidate& candidate : candidates) {
-        candidate.check = checkCardListSplit(text, candidate.page, UsedEntries, textEnds);
+        candidate.check = checkCardListSplit(text, candidate.page, UsedEntryCount, textEnds);
         // A clean split of what is there may still go wrong further on.
         if (!candidate.check.complete && candidate.check.faults == 0)
             return std::nullopt;

@@ -3,7 +3,7 @@
 // Which code page a card file is in. Characters come from Windows systems of
 // every language, so the file's own bytes decide, not only the system's.
 
-#include "platform.h"
+#include "code_page.h"
 
 #include <optional>
 #include <string>
@@ -20,5 +20,13 @@ namespace deck {
 //   first in that order.
 // nullopt while more of the file could still change the answer.
 std::optional<CodePage> chooseCardCodePage(const std::string& text, bool textEnds, const CodePage& system);
+
+namespace platform {
+// The code page a card file's text is split and shown by, chosen for this
+// system's code page. Where text is only the start of the file (textEnds
+// false) and more of it could change the answer, nullopt; never with
+// textEnds.
+std::optional<CodePage> cardListCodePage(const std::string& text, bool textEnds = true);
+} // namespace platform
 
 } // namespace deck

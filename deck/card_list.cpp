@@ -1,11 +1,8 @@
 #include "card_list.h"
 
 #include "deck_error.h"
-#include "file_reader.h"
-#include "utf16_text.h"
 
 #include <limits>
-#include <optional>
 
 namespace deck {
 
@@ -29,11 +26,6 @@ constexpr unsigned char Quote = '|';
 // of the title.
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr std::size_t ByteOrderMarkSize = sizeof ByteOrderMark - 1;
-// The title and the 50 rows.
-constexpr int UsedEntries = CardRowCount + 1;
-// The first part of a card file read; each further read doubles it.
-constexpr std::size_t FirstRead = 64 * 1024;
-
 bool isWhiteSpace(unsigned char byte)
 {
     return byte >= 1 && byte <= 32;
@@ -161,54 +153,17 @@ SplitCheck walkEntries(const std::string& text, const CodePage& codePage, int ma
     return check;
 }
 
-// Reads on until bytes holds wanted bytes or the whole file. Returns whether
-// it holds the whole file; a file that gives less than its size has shrunk.
-bool readOn(platform::FileReader& file, std::string& bytes, std::uint64_t wanted)
-{
-    const std::uint64_t target = wanted < file.size() ? wanted : file.size();
-    if (target > bytes.max_size())
-        throw DeckError("Stream read error");
-    const std::size_t had = bytes.size();
-    bytes.resize(static_cast<std::size_t>(target));
-    const std::size_t got = file.read(&bytes[had], bytes.size() - had);
-    if (got != bytes.size() - had)
-        throw DeckError("Stream read error");
-    return bytes.size() == file.size();
-}
-
 } // namespace
 
-void splitCardList(const std::string& text, CardList& list, const CodePage& codePage)
+void splitCardList(const std::string& text, CardList& list, const CodePage& codePage, int maxEntries)
 {
     list.clear(codePage);
-    walkEntries(text, codePage, std::numeric_limits<int>::max(), true, &list);
+    walkEntries(text, codePage, maxEntries, true, &list);
 }
 
 SplitCheck checkCardListSplit(const std::string& text, const CodePage& codePage, int entries, bool textEnds)
 {
     return walkEntries(text, codePage, entries, textEnds, nullptr);
-}
-
-void readCardList(const std::string& fileName, CardList& list)
-{
-    platform::FileReader file(fileName);
-    std::string bytes;
-    std::uint64_t wanted = FirstRead;
-    for (;;) {
-        const bool whole = readOn(file, bytes, wanted);
-        const Utf16 order = utf16ByteOrder(bytes);
-        const std::string text = order == Utf16::None ? std::string() : utf16ToUtf8(bytes, order, whole);
-        const std::string& split = order == Utf16::None ? bytes : text;
-        const std::optional<CodePage> codePage = order == Utf16::None
-                                                     ? platform::cardListCodePage(split, whole)
-                                                     : CodePage::fromNumber(Utf8CodePage);
-        if (codePage && checkCardListSplit(split, *codePage, UsedEntries, whole).complete) {
-            list.clear(*codePage);
-            walkEntries(split, *codePage, whole ? std::numeric_limits<int>::max() : UsedEntries, true, &list);
-            return;
-        }
-        wanted *= 2;
-    }
 }
 
 } // namespace deck

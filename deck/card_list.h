@@ -1,13 +1,16 @@
 #pragma once
 
-#include "platform.h"
+#include "code_page.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace deck {
 
 constexpr int CardRowCount = 50;
+// The entries the program uses: the title and the 50 rows.
+constexpr int UsedEntryCount = CardRowCount + 1;
 
 // The entries of "names.txt": entry 0 is the window title, entries 1 to 50
 // name card rows 1 to 50. Byte strings in the list's code page, by which they
@@ -49,8 +52,10 @@ private:
 // bytes 1 to 32, "|" quotes with "||" for one "|", a plain entry is the
 // longest run of bytes above 32, and the text ends at its first zero byte.
 // A UTF-8 byte order mark at the start is skipped. A lead byte of codePage
-// takes the next byte with it; the list keeps codePage.
-void splitCardList(const std::string& text, CardList& list, const CodePage& codePage);
+// takes the next byte with it; the list keeps codePage. Entries after the
+// first maxEntries are not kept.
+void splitCardList(const std::string& text, CardList& list, const CodePage& codePage,
+                   int maxEntries = std::numeric_limits<int>::max());
 
 // What splitting the first `entries` entries of text by a code page shows of
 // whether it is the code page the text was written in.
@@ -69,11 +74,5 @@ struct SplitCheck {
 // textEnds tells that text is all there is; otherwise it is the start of a
 // longer file and what may go on after it counts against nothing.
 SplitCheck checkCardListSplit(const std::string& text, const CodePage& codePage, int entries, bool textEnds);
-
-// Reads a card file and splits it by the code page of its text
-// (platform::cardListCodePage), reading only as far as the title and the 50
-// rows go: entries after row 50 of a file that goes on are not kept. A file
-// in UTF-16 with a byte order mark is read as its text in UTF-8.
-void readCardList(const std::string& fileName, CardList& list);
 
 } // namespace deck

@@ -1,4 +1,6 @@
 // The detector's guess at the character set of a text, by uchardet.
+#include "charset_detector.h"
+
 #include "charset_names.h"
 
 #include <uchardet.h>

@@ -3,8 +3,6 @@
 // Character sets by name, as locales, iconv and the detector give them,
 // against Windows code page numbers.
 
-#include "platform.h"
-
 #include <string>
 
 namespace deck {
@@ -15,10 +13,6 @@ namespace detail {
 unsigned codePageNumberOfCharset(const std::string& charset);
 // The iconv name of a code page number, empty for a number without one.
 std::string charsetOfCodePage(unsigned number);
-
-// The code page the detector takes text for, 0 where it finds none that
-// has a number.
-unsigned detectedCodePage(const std::string& text);
 
 } // namespace detail
 } // namespace platform

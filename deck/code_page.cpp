@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "code_page.h"
 
 #include <initializer_list>
 

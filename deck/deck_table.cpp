@@ -1,6 +1,6 @@
 #include "deck_table.h"
 
-#include "platform.h"
+#include "file_reader.h"
 
 #include <cassert>
 

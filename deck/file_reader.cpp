@@ -2,7 +2,6 @@
 #include "file_reader.h"
 
 #include "deck_error.h"
-#include "platform.h"
 
 namespace deck {
 namespace platform {

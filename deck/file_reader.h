@@ -1,6 +1,7 @@
 #pragma once
 
-// A file opened for reading, for exclusive use, as long as the object lives.
+// Reading files: a file opened for reading, for exclusive use, as long as
+// the object lives, and whole files or their starts read through it.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,14 @@ private:
     intptr_t handle_ = -1;
     std::uint64_t size_ = 0;
 };
+
+// The whole file. Throws "Cannot open file" (also for a file that is no
+// regular file: a FIFO, socket, device or folder) or "Stream read error".
+std::string readWholeFile(const std::string& name);
+
+// At most maxBytes from the start of the file; a shorter file is no error.
+// Throws "Cannot open file" as readWholeFile does.
+std::string readFileStart(const std::string& name, std::size_t maxBytes);
 
 } // namespace platform
 } // namespace deck

@@ -1,8 +1,8 @@
 #include "file_snapshot.h"
 
 #include "deck_error.h"
-#include "platform.h"
-#include "save.h"
+#include "file_names.h"
+#include "file_reader.h"
 
 namespace deck {
 

@@ -1,8 +1,7 @@
 #include "file_snapshot.h"
 
-#include "platform_detail.h"
-
-#include "windows_api.h"
+#include "system_api_windows.h"
+#include "wide_text_windows.h"
 
 namespace deck::platform::detail {
 

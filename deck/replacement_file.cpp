@@ -1,19 +1,22 @@
 // The part of ReplacementFile that is the same on every system: the order in
 // which the old file gets its second name, the new one goes over it, and
 // back.
+#include "replacement_file.h"
+
 #include "deck_error.h"
-#include "platform_detail.h"
+#include "file_errors.h"
+#include "file_operations.h"
+#include "save_hooks.h"
+#include "system_error.h"
 
 namespace deck {
 namespace platform {
 
 namespace {
 
-RenameRefusal renameRefusal;
-
 bool refused(const std::string& from, const std::string& to)
 {
-    return renameRefusal && renameRefusal(from, to);
+    return saveHooks().refuses(from, to);
 }
 
 std::string renameFile(const std::string& from, const std::string& to)
@@ -27,25 +30,6 @@ std::string removeFile(const std::string& name)
 }
 
 } // namespace
-
-void refuseRenamesForTesting(RenameRefusal refuses)
-{
-    renameRefusal = std::move(refuses);
-}
-
-namespace detail {
-
-std::string folderPart(const std::string& path)
-{
-#ifdef _WIN32
-    const std::size_t slash = path.find_last_of("\\/");
-#else
-    const std::size_t slash = path.rfind('/');
-#endif
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-} // namespace detail
 
 ReplacementFile::~ReplacementFile()
 {
@@ -66,7 +50,7 @@ void ReplacementFile::keepOld()
 {
     if (!hadOld_ || isKept_)
         return;
-    detail::saveStep("second name of the old " + target_);
+    saveHooks().beforeStep("second name of the old " + target_);
     const std::string reason =
         refused(replaced_, kept_) ? detail::accessDeniedText() : detail::systemKeep(replaced_, kept_);
     if (!reason.empty()) {
@@ -79,7 +63,7 @@ void ReplacementFile::keepOld()
 
 void ReplacementFile::commit()
 {
-    detail::saveStep("new " + target_ + " renamed over the old");
+    saveHooks().beforeStep("new " + target_ + " renamed over the old");
     const std::string reason = renameFile(temporary_, replaced_);
     if (!reason.empty())
         throw DeckError(detail::createError(target_, reason));
@@ -112,7 +96,7 @@ bool ReplacementFile::finish() noexcept
     state_ = State::Done;
     if (!isKept_)
         return true;
-    detail::saveStep("kept old " + target_ + " removed");
+    saveHooks().beforeStep("kept old " + target_ + " removed");
     isKept_ = !removeFile(kept_).empty();
     return !isKept_;
 }

@@ -2,7 +2,7 @@
 
 #include "card_list.h"
 #include "deck_table.h"
-#include "platform.h"
+#include "random_source.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "save.h"
 
 #include "deck_error.h"
-#include "platform.h"
+#include "replacement_file.h"
 #include "save_journal.h"
 #include "save_preview.h"
 

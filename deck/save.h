@@ -2,14 +2,11 @@
 
 #include "card_list.h"
 #include "deck_table.h"
+#include "file_names.h"
 
 #include <string>
 
 namespace deck {
-
-constexpr const char* CardFileName = "names.txt";
-constexpr const char* DeckFileName = "deck.dat";
-constexpr const char* StateFileName = "cfg.txt";
 
 // Zeroes rows without a card and barred rows, then resets a deck under five
 // cards or five kinds: the Default deck to one of each usable card, the

@@ -3,10 +3,16 @@
 #include "save_journal.h"
 
 #include "deck_error.h"
-#include "platform_detail.h"
-#include "save.h"
-#include "save_journal_detail.h"
+#include "file_errors.h"
+#include "file_names.h"
+#include "file_operations.h"
+#include "file_path.h"
+#include "folder.h"
+#include "held_file.h"
+#include "replacement_file.h"
+#include "save_hooks.h"
 
+#include <optional>
 #include <random>
 #include <set>
 
@@ -19,8 +25,6 @@ namespace {
 constexpr std::size_t TokenLength = 6;
 const std::string JournalStart = "deckedit.";
 const std::string JournalEnd = ".save";
-
-std::optional<std::string> fixedToken;
 
 std::string journalName(const std::string& token)
 {
@@ -64,21 +68,17 @@ template <typename Files> void syncFolders(const Files& files)
     std::set<std::string> folders;
     for (const ReplacementFile* file : files)
         folders.insert(detail::folderPart(file->replaced()));
-    detail::saveStep("folders flushed");
+    saveHooks().beforeStep("folders flushed");
     for (const std::string& folder : folders)
         detail::syncFolderOf(folder + ".");
 }
 
 } // namespace
 
-void setSaveTokenForTesting(std::optional<std::string> token)
-{
-    fixedToken = std::move(token);
-}
-
 SaveJournal::SaveJournal()
 {
-    detail::saveStep("journal created");
+    saveHooks().beforeStep("journal created");
+    const std::optional<std::string> fixedToken = saveHooks().token();
     // Another editor's Save may have the token; a new one is tried then.
     for (int attempt = 1;; ++attempt) {
         token_ = fixedToken ? *fixedToken : newToken();
@@ -119,7 +119,7 @@ void SaveJournal::markCommitted(const std::vector<const ReplacementFile*>& files
     std::string mark = "c";
     for (const ReplacementFile* file : files)
         mark += file->hadOld() ? '1' : '0';
-    detail::saveStep("journal marked complete");
+    saveHooks().beforeStep("journal marked complete");
     write(mark + "\n");
 }
 
@@ -138,13 +138,13 @@ void SaveJournal::finish(const std::vector<ReplacementFile*>& files) noexcept
         keep();
         return;
     }
-    detail::saveStep("journal removed");
+    saveHooks().beforeStep("journal removed");
     if (!detail::removeHeldFile(name_, handle_).empty()) {
         handle_ = -1;
         return;
     }
     handle_ = -1;
-    detail::saveStep("journal's removal flushed");
+    saveHooks().beforeStep("journal's removal flushed");
     detail::syncFolderOf(name_);
 }
 

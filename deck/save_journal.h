@@ -16,8 +16,6 @@
 // repairInterruptedSave() finishes the way the journal says.
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,16 +72,6 @@ private:
     intptr_t handle_ = -1;
     bool kept_ = false;
 };
-
-// Test hook: watcher(n, what) runs before the n-th step (from 1) of every
-// Save that changes the file system, with what the step does; a watcher may
-// end the process there. An empty function ends it.
-using SaveStepWatcher = std::function<void(int step, const std::string& what)>;
-void watchSaveStepsForTesting(SaveStepWatcher watcher);
-
-// Test hook: Saves take this token rather than a random one, so that tests
-// know the names beside the files. nullopt ends it.
-void setSaveTokenForTesting(std::optional<std::string> token);
 
 } // namespace platform
 } // namespace deck

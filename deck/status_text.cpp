@@ -1,6 +1,6 @@
 #include "status_text.h"
 
-#include "save.h"
+#include "file_names.h"
 
 namespace deck {
 

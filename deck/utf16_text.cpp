@@ -1,6 +1,6 @@
 #include "utf16_text.h"
 
-#include "platform_detail.h"
+#include "utf8_text.h"
 
 #include <cstdint>
 
@@ -46,19 +46,18 @@ std::string utf16ToUtf8(const std::string& bytes, Utf16 order, bool textEnds)
         const std::uint32_t unit = unitAt(i);
         if (isHighSurrogate(unit)) {
             if (i + 3 < bytes.size() && isLowSurrogate(unitAt(i + 2))) {
-                platform::detail::appendUtf8(out,
-                                             0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00));
+                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00));
                 i += 4;
                 continue;
             }
             if (i + 3 >= bytes.size() && !textEnds)
                 return out;
         }
-        platform::detail::appendUtf8(out, isHighSurrogate(unit) || isLowSurrogate(unit) ? Replacement : unit);
+        appendUtf8(out, isHighSurrogate(unit) || isLowSurrogate(unit) ? Replacement : unit);
         i += 2;
     }
     if (i < bytes.size() && textEnds)
-        platform::detail::appendUtf8(out, Replacement);
+        appendUtf8(out, Replacement);
     return out;
 }
 

@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
+#include "card_file.h"
 #include "deck_error.h"
 #include "edit_step.h"
 #include "enter_press.h"
 #include "error_box.h"
+#include "folder.h"
 #include "frozen_panes.h"
 #include "grid_accessible.h"
 #include "grid_geometry.h"
@@ -14,6 +16,7 @@
 #include "save_status.h"
 #include "status_text.h"
 #include "step_text.h"
+#include "text_decoding.h"
 #include "window_font.h"
 #include "window_title.h"
 

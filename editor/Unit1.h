@@ -5,7 +5,7 @@
 #include "edit_command.h"
 #include "file_snapshot.h"
 #include "grid_view.h"
-#include "platform.h"
+#include "random_source.h"
 #include "rules.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #ifdef _WIN32
-#include "windows_api.h"
+#include "system_api_windows.h"
 
 #include <shellapi.h>
 #endif

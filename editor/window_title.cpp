@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #ifdef _WIN32
-#include "windows_api.h"
+#include "system_api_windows.h"
 #elif defined(DECKEDIT_HAVE_XCB)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "code_page.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "deck_error.h"
-#include "platform.h"
+#include "file_path.h"
+#include "file_reader.h"
+#include "folder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 // What only POSIX file systems have: folders that open like files, symbolic
 // links and permission bits.
+#include "card_file.h"
 #include "card_list.h"
 #include "deck_error.h"
 #include "deck_table.h"
-#include "platform.h"
 #include "save.h"
+#include "scripted_save_hooks.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,8 @@ namespace {
 
 class PosixFiles : public test::InTempFolder {
 protected:
-    void TearDown() override
-    {
-        platform::refuseRenamesForTesting(nullptr);
-        test::InTempFolder::TearDown();
-    }
+    // In force for the test alone.
+    test::ScriptedSaveHooks hooks;
 };
 
 template <typename Action> std::string errorOf(Action action)
@@ -140,7 +138,7 @@ TEST_F(PosixFiles, AFailedSavePutsBackTheFileALinkPointsTo)
     fs::create_symlink("shared/deck.dat", "deck.dat");
     test::writeFile("cfg.txt", "old state");
     // The new state file, whatever its Save's token, going over the old one.
-    platform::refuseRenamesForTesting([](const std::string& from, const std::string& to) {
+    hooks.refuseRenames([](const std::string& from, const std::string& to) {
         return from.rfind("cfg.txt.", 0) == 0 && from.size() > 4 &&
                from.compare(from.size() - 4, 4, ".new") == 0 && to == "cfg.txt";
     });

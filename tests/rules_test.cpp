@@ -1,6 +1,7 @@
 #include "deck_error.h"
 #include "rules.h"
 #include "save.h"
+#include "scripted_random.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "card_list.h"
 #include "deck_error.h"
 #include "deck_table.h"
-#include "platform.h"
 #include "save.h"
 #include "save_journal.h"
+#include "scripted_save_hooks.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "windows_api.h"
+#include "system_api_windows.h"
 #else
 #include <csignal>
 #include <sys/wait.h>
@@ -112,7 +112,8 @@ TEST(KilledSave, SavesUntilItsStep)
     if (step == nullptr)
         GTEST_SKIP() << "run only as the process that is ended";
     const int stopAt = std::atoi(step);
-    platform::watchSaveStepsForTesting([stopAt](int n, const std::string&) {
+    test::ScriptedSaveHooks hooks;
+    hooks.watchSteps([stopAt](int n, const std::string&) {
         if (n == stopAt)
             TerminateProcess(GetCurrentProcess(), KilledExitCode);
     });
@@ -125,7 +126,8 @@ Ended saveEndedAt(int step)
     const pid_t pid = ::fork();
     if (pid == 0) {
         // Stopped before the step, so that the kill comes from outside.
-        platform::watchSaveStepsForTesting([step](int n, const std::string&) {
+        test::ScriptedSaveHooks hooks;
+        hooks.watchSteps([step](int n, const std::string&) {
             if (n == step)
                 ::raise(SIGSTOP);
         });
@@ -150,12 +152,6 @@ Ended saveEndedAt(int step)
 
 class KillPoints : public test::InTempFolder {
 protected:
-    void TearDown() override
-    {
-        platform::watchSaveStepsForTesting(nullptr);
-        test::InTempFolder::TearDown();
-    }
-
     void startOver()
     {
         for (const std::string& name : test::folderEntries())
@@ -169,11 +165,13 @@ protected:
     {
         std::vector<std::string> steps;
         startOver();
-        platform::watchSaveStepsForTesting([&steps](int, const std::string& what) { steps.push_back(what); });
+        hooks.watchSteps([&steps](int, const std::string& what) { steps.push_back(what); });
         saveDecks(fiveCards(), defaultDeckOf(KilledCopies));
-        platform::watchSaveStepsForTesting(nullptr);
+        hooks.watchSteps(nullptr);
         return steps;
     }
+
+    test::ScriptedSaveHooks hooks;
 };
 
 std::string pairName(const std::string& deckFile, const std::string& stateFile)

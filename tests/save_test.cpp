@@ -1,9 +1,10 @@
+#include "card_file.h"
 #include "card_list.h"
 #include "deck_error.h"
-#include "platform.h"
 #include "rules.h"
 #include "save.h"
 #include "save_journal.h"
+#include "scripted_save_hooks.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -198,14 +199,7 @@ protected:
     void SetUp() override
     {
         test::InTempFolder::SetUp();
-        platform::setSaveTokenForTesting(Token);
-    }
-    void TearDown() override
-    {
-        platform::failWritesAfterForTesting(std::nullopt);
-        platform::refuseRenamesForTesting(nullptr);
-        platform::setSaveTokenForTesting(std::nullopt);
-        test::InTempFolder::TearDown();
+        hooks.fixToken(Token);
     }
 
     void writeOldFiles()
@@ -231,6 +225,8 @@ protected:
 
     const std::string OldDeck = std::string(2800, '\x05');
     const std::string OldState = "old state\r";
+    // In force for the test alone.
+    test::ScriptedSaveHooks hooks;
 };
 
 std::string workedExampleDeckFile()
@@ -315,14 +311,14 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFiles)
     WorkedExample example;
     const DeckTable before = example.table;
     for (const Case& c : cases) {
-        platform::failWritesAfterForTesting(c.bytes);
+        hooks.failWritesAfter(c.bytes);
         EXPECT_EQ(saveError(example.cards, example.table),
                   "Cannot write file \"" + test::pathInFolder(c.file) + "\". " + test::NoSpaceText)
             << c.bytes;
         expectOldFilesAndNoTemporaries();
         EXPECT_EQ(example.table, before) << c.bytes;
     }
-    platform::failWritesAfterForTesting(2800 + 3202);
+    hooks.failWritesAfter(2800 + 3202);
     saveDecks(example.cards, example.table);
     EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
     EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
@@ -370,7 +366,7 @@ TEST_F(SaveFiles, AShortCardListWritesNothingAndLeavesTheTable)
 // going over the old one, the new state file going over the old one.
 struct RefusedStep {
     const char* what;
-    platform::RenameRefusal refuses;
+    test::ScriptedSaveHooks::RenameRefusal refuses;
     const char* failingFile;
 };
 
@@ -392,14 +388,14 @@ TEST_P(RefusedRename, LeavesBothOldFilesAndTheTable)
     writeOldFiles();
     WorkedExample example;
     const DeckTable before = example.table;
-    platform::refuseRenamesForTesting(GetParam().refuses);
+    hooks.refuseRenames(GetParam().refuses);
     EXPECT_EQ(saveError(example.cards, example.table), "Cannot create file \"" +
                                                            test::pathInFolder(GetParam().failingFile) +
                                                            "\". " + test::AccessDeniedText);
     expectOldFilesAndNoTemporaries();
     EXPECT_EQ(example.table, before);
 
-    platform::refuseRenamesForTesting(nullptr);
+    hooks.refuseRenames(nullptr);
     saveDecks(example.cards, example.table);
     EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
     EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
@@ -433,7 +429,7 @@ TEST_F(SaveFiles, AFailedStateFileRemovesADeckFileThatWasNotThere)
 {
     test::writeFile("cfg.txt", OldState);
     WorkedExample example;
-    platform::refuseRenamesForTesting([](const std::string& from, const std::string& to) {
+    hooks.refuseRenames([](const std::string& from, const std::string& to) {
         return renames(from, to, beside("cfg.txt", ".new"), "cfg.txt");
     });
     EXPECT_EQ(saveError(example.cards, example.table),
@@ -464,7 +460,7 @@ TEST_F(SaveFiles, AnOldDeckFileThatCannotBePutBackIsNamedAndTheNextStartPutsItBa
         if (c.hadOldDeck)
             test::writeFile("deck.dat", OldDeck);
         test::writeFile("cfg.txt", OldState);
-        platform::refuseRenamesForTesting([&](const std::string& from, const std::string& to) {
+        hooks.refuseRenames([&](const std::string& from, const std::string& to) {
             return renames(from, to, beside("cfg.txt", ".new"), "cfg.txt") || from == kept ||
                    (from == "deck.dat" && to.empty());
         });
@@ -478,7 +474,7 @@ TEST_F(SaveFiles, AnOldDeckFileThatCannotBePutBackIsNamedAndTheNextStartPutsItBa
             EXPECT_EQ(test::readFile(kept), OldDeck);
         }
         EXPECT_EQ(test::folderEntries(), c.left);
-        platform::refuseRenamesForTesting(nullptr);
+        hooks.refuseRenames(nullptr);
 
         // The next start finishes the undo.
         EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Undone);
@@ -497,13 +493,13 @@ TEST_F(SaveFiles, ALaterSaveOfTheSameWindowFinishesTheUndoFirst)
 {
     writeOldFiles();
     const std::string kept = beside("deck.dat", ".old");
-    platform::refuseRenamesForTesting([&](const std::string& from, const std::string& to) {
+    hooks.refuseRenames([&](const std::string& from, const std::string& to) {
         return renames(from, to, beside("cfg.txt", ".new"), "cfg.txt") || from == kept;
     });
     WorkedExample example;
     EXPECT_NE(saveError(example.cards, example.table), "no error");
-    platform::refuseRenamesForTesting(nullptr);
-    platform::setSaveTokenForTesting(std::nullopt);
+    hooks.refuseRenames(nullptr);
+    hooks.fixToken(std::nullopt);
     saveDecks(example.cards, example.table);
     EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
     EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
@@ -517,12 +513,12 @@ TEST_F(SaveFiles, AnotherEditorsRunningSaveIsLeftAloneAndItsLeftoversGoLater)
 {
     writeOldFiles();
     WorkedExample example;
-    platform::setSaveTokenForTesting("Other1");
+    hooks.fixToken("Other1");
     {
         // Held as the other editor's running Save holds its journal.
         platform::SaveJournal other;
         test::writeFile("deck.dat.Other1.new", "half written");
-        platform::setSaveTokenForTesting(std::nullopt);
+        hooks.fixToken(std::nullopt);
         EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Nothing);
         saveDecks(example.cards, example.table);
         EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());

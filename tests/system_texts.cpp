@@ -1,7 +1,7 @@
 #include "system_texts.h"
 
 #ifdef _WIN32
-#include "windows_api.h"
+#include "system_api_windows.h"
 
 #include <string>
 #endif

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #ifdef _WIN32
-#include "windows_api.h"
+#include "system_api_windows.h"
 #endif
 
 namespace fs = std::filesystem;

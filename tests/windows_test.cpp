@@ -1,15 +1,19 @@
 // What only Windows has: files locked by other handles, the ANSI code page
 // and wide folder names.
+#include "card_file.h"
 #include "card_list.h"
 #include "deck_error.h"
 #include "deck_table.h"
-#include "platform.h"
+#include "file_reader.h"
+#include "replacement_file.h"
 #include "save.h"
 #include "state_file_bytes.h"
+#include "system_code_page.h"
+#include "text_decoding.h"
 
 #include <gtest/gtest.h>
 
-#include "windows_api.h"
+#include "system_api_windows.h"
 
 #include <algorithm>
 #include <cstdlib>

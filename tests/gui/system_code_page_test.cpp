@@ -16,7 +16,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "windows_api.h"
+#include "system_api_windows.h"
 #endif
 
 #if defined(Q_OS_UNIX)

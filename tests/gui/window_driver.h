@@ -7,6 +7,8 @@
 #include "Unit1.h"
 
 #include "contrast.h"
+#include "error_box.h"
+#include "scripted_random.h"
 #include "state_file_bytes.h"
 
 #include <QAbstractButton>

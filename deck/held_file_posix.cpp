@@ -1,9 +1,10 @@
-// The POSIX side of the Save's journal: the hold is an exclusive lock on the
-// file, which the system drops when the process ends, however it ends.
-#include "save_journal_detail.h"
+// The POSIX side of a held file: the hold is an exclusive lock on the file,
+// which the system drops when the process ends, however it ends.
+#include "held_file.h"
+
+#include "system_error.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,11 +15,6 @@ namespace platform {
 namespace detail {
 
 namespace {
-
-std::string errorText(int error)
-{
-    return std::strerror(error);
-}
 
 // Whether the name still stands for the open file: a repair that took the
 // file before the lock may have removed the name.
@@ -46,7 +42,7 @@ std::string createHeldFile(const std::string& name, intptr_t& handle)
     for (;;) {
         int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
-            return errorText(errno);
+            return systemErrorText(errno);
         if (lockNow(fd) == 0 && stillNamed(fd, name)) {
             handle = fd;
             return std::string();
@@ -80,10 +76,10 @@ std::string writeAtStart(intptr_t handle, const std::string& bytes)
         put = ::pwrite(fd, bytes.data(), bytes.size(), 0);
     while (put < 0 && errno == EINTR);
     if (put < 0)
-        return errorText(errno);
+        return systemErrorText(errno);
     if (static_cast<std::size_t>(put) != bytes.size())
-        return errorText(EIO);
-    return ::fsync(fd) == 0 ? std::string() : errorText(errno);
+        return systemErrorText(EIO);
+    return ::fsync(fd) == 0 ? std::string() : systemErrorText(errno);
 }
 
 std::string readStart(intptr_t handle)
@@ -99,7 +95,7 @@ std::string readStart(intptr_t handle)
 std::string removeHeldFile(const std::string& name, intptr_t handle)
 {
     // Removed before the lock goes, so no repair takes a finished journal.
-    const std::string reason = ::unlink(name.c_str()) == 0 ? std::string() : errorText(errno);
+    const std::string reason = ::unlink(name.c_str()) == 0 ? std::string() : systemErrorText(errno);
     ::close(static_cast<int>(handle));
     return reason;
 }

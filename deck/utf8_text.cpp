@@ -1,48 +1,6 @@
-// The parts of the platform layer that are the same on every system.
-#include "platform_detail.h"
-#include "save_journal.h"
+#include "utf8_text.h"
 
 namespace deck {
-namespace platform {
-
-namespace {
-std::optional<std::size_t> writeBudget;
-SaveStepWatcher stepWatcher;
-int stepsTaken = 0;
-} // namespace
-
-void watchSaveStepsForTesting(SaveStepWatcher watcher)
-{
-    stepWatcher = std::move(watcher);
-    stepsTaken = 0;
-}
-
-void failWritesAfterForTesting(std::optional<std::size_t> bytes)
-{
-    writeBudget = bytes;
-}
-
-std::string decodeForDisplay(const std::string& bytes)
-{
-    return decodeForDisplay(bytes, systemCodePage());
-}
-
-namespace detail {
-
-void saveStep(const std::string& what)
-{
-    if (stepWatcher)
-        stepWatcher(++stepsTaken, what);
-}
-
-std::size_t allowedWriteLength(std::size_t wanted)
-{
-    if (!writeBudget)
-        return wanted;
-    std::size_t allowed = wanted < *writeBudget ? wanted : *writeBudget;
-    *writeBudget -= allowed;
-    return allowed;
-}
 
 bool isValidUtf8(const std::string& bytes)
 {
@@ -101,22 +59,4 @@ void appendUtf8(std::string& out, std::uint32_t cp)
     }
 }
 
-std::string decodeWindows1252(const std::string& bytes)
-{
-    // 0x80 to 0x9F; the five unassigned bytes keep their C1 code points.
-    static const std::uint16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        appendUtf8(out, c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c);
-    }
-    return out;
-}
-
-} // namespace detail
-} // namespace platform
 } // namespace deck

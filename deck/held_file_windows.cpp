@@ -1,9 +1,10 @@
-// The Windows side of the Save's journal: the hold is a handle that shares
+// The Windows side of a held file: the hold is a handle that shares
 // nothing, which the system closes when the process ends, however it ends.
-#include "platform_detail.h"
-#include "save_journal_detail.h"
+#include "held_file.h"
 
-#include "windows_api.h"
+#include "system_api_windows.h"
+#include "system_error.h"
+#include "wide_text_windows.h"
 
 namespace deck {
 namespace platform {

@@ -1,5 +1,4 @@
-#include "deck_error.h"
-#include "platform.h"
+#include "random_source.h"
 
 #include <chrono>
 
@@ -21,14 +20,6 @@ int ClockSeededRandom::draw(int bound)
         value = engine_();
     while (value >= limit);
     return static_cast<int>(value % range);
-}
-
-int ScriptedRandom::draw(int bound)
-{
-    if (next_ >= draws_.size())
-        throw DeckError("Scripted random source ran out of draws");
-    bounds_.push_back(bound);
-    return draws_[next_++];
 }
 
 } // namespace deck

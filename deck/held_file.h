@@ -1,8 +1,8 @@
 #pragma once
 
-// What each system does for the Save's journal. The operations return an
-// empty string when they succeed, else the system's description of the
-// cause.
+// A file that one process holds for itself while it lives: the Save's
+// journal. The operations return an empty string when they succeed, else
+// the system's description of the cause.
 
 #include <cstdint>
 #include <string>

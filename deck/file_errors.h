@@ -1,0 +1,41 @@
+#pragma once
+
+// The messages of file operations that failed, as the user is shown them,
+// each with the system's cause.
+
+#include "file_path.h"
+
+#include <string>
+
+namespace deck {
+namespace platform {
+namespace detail {
+
+inline std::string openError(const std::string& name, const std::string& reason)
+{
+    return "Cannot open file \"" + fullPath(name) + "\". " + reason;
+}
+inline std::string createError(const std::string& name, const std::string& reason)
+{
+    return "Cannot create file \"" + fullPath(name) + "\". " + reason;
+}
+inline std::string folderError(const std::string& folder, const std::string& reason)
+{
+    return "Cannot open folder \"" + folder + "\". " + reason;
+}
+inline std::string writeError(const std::string& name, const std::string& reason)
+{
+    return "Cannot write file \"" + fullPath(name) + "\". " + reason;
+}
+inline std::string restoreError(const std::string& name, const std::string& from, const std::string& reason)
+{
+    return "Cannot restore file \"" + fullPath(name) + "\" from \"" + fullPath(from) + "\". " + reason;
+}
+inline std::string deleteError(const std::string& name, const std::string& reason)
+{
+    return "Cannot delete file \"" + fullPath(name) + "\". " + reason;
+}
+
+} // namespace detail
+} // namespace platform
+} // namespace deck
