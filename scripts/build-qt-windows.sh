@@ -35,7 +35,7 @@ options=(
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-gif -no-ico -no-libjpeg
   -no-feature-mimetype -no-feature-filedialog -no-feature-style-stylesheet
-  -no-pcre -no-feature-regularexpression
+  -no-pcre -no-feature-regularexpression -no-feature-filesystemmodel
   -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz
 )
 # Another set of options gets its own folder, so a cache never mixes two.
