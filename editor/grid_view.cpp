@@ -2,6 +2,7 @@
 
 #include "contrast.h"
 #include "grid_accessible.h"
+#include "label_line.h"
 #include "shown_text.h"
 #include "status_text.h"
 
@@ -58,13 +59,6 @@ QColor halfway(const QColor& a, const QColor& b)
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
-// As a label lays out one line of its text: no margin, no indent.
-int labelFlags(const QString& text)
-{
-    return int(Qt::AlignLeft | Qt::AlignVCenter) |
-           (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-}
-
 int indexInRow(const GridButton& button)
 {
     return 2 * (button.deck - 1) + (button.minus ? 1 : 0);
@@ -92,7 +86,7 @@ void GridView::addRow(int row, const QString& name)
     Row& built = rows_[row];
     built.built = true;
     built.name = name;
-    built.elidedFont.clear();
+    built.elidedFont.reset();
     built.counts.fill(0);
     if (!focused_.isValid())
         focused_ = GridButton{row, 1, false};
@@ -373,10 +367,10 @@ void GridView::paintEvent(QPaintEvent* event)
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, bandTextColour(row));
         for (int deck = 1; deck <= DeckCount; ++deck) {
-            const QString text = countText(row, deck);
+            // Cut as countText cuts it; each distinct look drawn once.
             const QRect countPlace(countLeft(deck) - scroll_.x(), top, CountWidth, textHeight());
-            style()->drawItemText(&painter, countPlace, labelFlags(text), colours, isEnabled(), text,
-                                  QPalette::WindowText);
+            counts_.paint(painter, countPlace, QString::number(count(row, deck)), colours, isEnabled(),
+                          bandOf(row), this);
             paintButton(painter, GridButton{row, deck, false}, base);
             paintButton(painter, GridButton{row, deck, true}, base);
         }
@@ -412,7 +406,8 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
             enabled = isEnabled();
         }
     }
-    style()->drawItemText(&painter, place, labelFlags(text), colours, enabled, text, QPalette::WindowText);
+    style()->drawItemText(&painter, place, editor::labelLineFlags(text), colours, enabled, text,
+                          QPalette::WindowText);
     painter.setClipping(false);
 }
 
@@ -420,12 +415,12 @@ const QString& GridView::elidedName(int row)
 {
     // Eliding lays out the whole text: done once per name and font, not at
     // every repaint of the row, and on a name cut to what could ever fit.
+    // Fonts compare field by field, far cheaper than their keys.
     Row& shown = rows_[row];
-    const QString fontKey = font().key();
-    if (shown.elidedFont != fontKey) {
+    if (!shown.elidedFont || *shown.elidedFont != font()) {
         shown.elided = fontMetrics().elidedText(editor::cutText(shown.name, editor::MaxShownName),
                                                 Qt::ElideRight, NameWidth);
-        shown.elidedFont = fontKey;
+        shown.elidedFont = font();
     }
     return shown.elided;
 }

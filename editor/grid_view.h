@@ -3,7 +3,9 @@
 #include "button_look_cache.h"
 #include "card_list.h"
 #include "deck_table.h"
+#include "text_look_cache.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QStyleOptionButton;
 
@@ -164,7 +167,7 @@ private:
         bool dimmed = false;
         QString name;
         QString elided; // the name as drawn, cut to its place in the font of elidedFont
-        QString elidedFont;
+        std::optional<QFont> elidedFont;
         QString toolTip;
         std::array<std::int32_t, grid::DeckCount + 1> counts{};
     };
@@ -195,4 +198,6 @@ private:
     bool pressedByKey_ = false;
     // Each distinct look of a "+" or "-", drawn once.
     ButtonLookCache looks_;
+    // Each distinct look of a count, drawn once.
+    TextLookCache counts_;
 };
