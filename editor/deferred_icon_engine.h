@@ -15,7 +15,8 @@
 // Each file is an icon of its own, made when first wanted; the one that
 // answers a request is the one Qt's engine would pick among them all (the
 // smallest at least as large, else the largest), so that every pixmap is
-// what an icon of all the files gives.
+// what an icon of all the files gives. The files are all given at the start:
+// pixmaps and files added to the icon later are not kept.
 class DeferredIconEngine : public QIconEngine {
 public:
     struct File {
