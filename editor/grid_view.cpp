@@ -1,6 +1,7 @@
 #include "grid_view.h"
 
 #include "contrast.h"
+#include "label_line.h"
 #include "shown_text.h"
 #include "status_text.h"
 
@@ -75,13 +76,6 @@ int deckNear(int x)
     return deckAt(std::clamp(x, plusLeft(1), plusLeft(DeckCount + 1) - 1));
 }
 
-// As a label lays out one line of its text: no margin, no indent.
-int labelFlags(const QString& text)
-{
-    return int(Qt::AlignLeft | Qt::AlignVCenter) |
-           (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-}
-
 } // namespace
 
 GridView::GridView(QWidget* parent) : QWidget(parent)
@@ -101,7 +95,7 @@ void GridView::addRow(int row, const QString& name)
         addedRows_.insert(std::lower_bound(addedRows_.begin(), addedRows_.end(), row), row);
     added.added = true;
     added.name = name;
-    added.elidedFont.clear();
+    added.elidedFont.reset();
     added.counts.fill(0);
     if (!focused_.isValid())
         focused_ = GridButton{row, 1, false};
@@ -450,10 +444,10 @@ void GridView::paintEvent(QPaintEvent* event)
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, bandTextColour(row));
         for (int deck = firstDeck; deck <= lastDeck; ++deck) {
-            const QString text = countText(row, deck);
+            // Cut as countText cuts it; each distinct look drawn once.
             const QRect countPlace(countLeft(deck) - scroll_.x(), top, CountWidth, textHeight());
-            style()->drawItemText(&painter, countPlace, labelFlags(text), colours, isEnabled(), text,
-                                  QPalette::WindowText);
+            counts_.paint(painter, countPlace, QString::number(count(row, deck)), colours, isEnabled(),
+                          bandOf(row), this);
             paintButton(painter, GridButton{row, deck, false}, base);
             paintButton(painter, GridButton{row, deck, true}, base);
         }
@@ -489,7 +483,8 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
             enabled = isEnabled();
         }
     }
-    style()->drawItemText(&painter, place, labelFlags(text), colours, enabled, text, QPalette::WindowText);
+    style()->drawItemText(&painter, place, editor::labelLineFlags(text), colours, enabled, text,
+                          QPalette::WindowText);
     painter.setClipping(false);
 }
 
@@ -497,12 +492,12 @@ const QString& GridView::elidedName(int row)
 {
     // Eliding lays out the whole text: done once per name and font, not at
     // every repaint of the row, and on a name cut to what could ever fit.
+    // Fonts compare field by field, far cheaper than their keys.
     Row& cardRow = rows_[row];
-    const QString fontKey = font().key();
-    if (cardRow.elidedFont != fontKey) {
+    if (!cardRow.elidedFont || *cardRow.elidedFont != font()) {
         cardRow.elided = fontMetrics().elidedText(editor::cutText(cardRow.name, editor::MaxShownName),
-                                                  Qt::ElideRight, NameWidth);
-        cardRow.elidedFont = fontKey;
+                                                Qt::ElideRight, NameWidth);
+        cardRow.elidedFont = font();
     }
     return cardRow.elided;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "button_look_cache.h"
+#include "card_list.h"
+#include "deck_table.h"
 #include "grid_geometry.h"
+#include "text_look_cache.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -10,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QStyleOptionButton;
@@ -167,7 +172,7 @@ private:
         bool dimmed = false;
         QString name;
         QString elided; // the name as drawn, cut to its place in the font of elidedFont
-        QString elidedFont;
+        std::optional<QFont> elidedFont;
         QString toolTip;
         std::array<std::int32_t, grid::DeckCount + 1> counts{};
     };
@@ -205,4 +210,6 @@ private:
     bool pressedByKey_ = false;
     // Each distinct look of a "+" or "-", drawn once.
     ButtonLookCache looks_;
+    // Each distinct look of a count, drawn once.
+    TextLookCache counts_;
 };

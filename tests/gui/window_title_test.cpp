@@ -3,11 +3,13 @@
 // where the title the window manager reads is checked too.
 
 #include "Unit1.h"
+#include "program_icon.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 
 #include <QAccessible>
 #include <QIcon>
+#include <QPainter>
 #include <QWindow>
 #include <QtTest>
 
@@ -90,6 +92,36 @@ private slots:
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
         for (int size : {16, 32, 48, 256})
             QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
+    }
+
+    void programIconGivesWhatAnIconOfAllItsFilesGives()
+    {
+        // Its files are read only as they are asked for; what it gives, and
+        // paints, is still what Qt's own icon of all four files gives.
+        const QIcon icon = editor::programIcon();
+        QIcon allFiles;
+        for (int size : {16, 32, 48, 256})
+            allFiles.addFile(QStringLiteral(":/icons/deckedit-%1.png").arg(size), QSize(size, size));
+        const auto painted = [](const QIcon& from, const QSize& size, QIcon::Mode mode) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            from.paint(&painter, image.rect(), Qt::AlignCenter, mode);
+            return image;
+        };
+        for (const QSize& asked : {QSize(8, 8), QSize(16, 16), QSize(24, 24), QSize(40, 20), QSize(48, 48),
+                                   QSize(100, 100), QSize(256, 256), QSize(512, 512)}) {
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                QCOMPARE(icon.actualSize(asked, mode), allFiles.actualSize(asked, mode));
+                for (qreal ratio : {1.0, 2.0}) {
+                    const QPixmap given = icon.pixmap(asked, ratio, mode);
+                    const QPixmap expected = allFiles.pixmap(asked, ratio, mode);
+                    QCOMPARE(given.devicePixelRatio(), expected.devicePixelRatio());
+                    QCOMPARE(given.toImage(), expected.toImage());
+                }
+                QCOMPARE(painted(icon, asked, mode), painted(allFiles, asked, mode));
+            }
+        }
     }
 };
 

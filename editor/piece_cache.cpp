@@ -1,0 +1,138 @@
+#include "piece_cache.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QStyle>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Room drawn around a piece and checked to stay untouched: whatever drawing
+// the piece reaches beyond it meets those pixels first.
+constexpr int Margin = 2;
+
+// The painter's scale from logical to device pixels where it is a whole
+// number and the logical origin falls on a device pixel; 0 otherwise.
+int wholePixelScale(const QPainter& painter)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22())
+        return 0;
+    const qreal scale = device.m11();
+    const bool whole = scale >= 1 && scale == std::round(scale) && device.dx() == std::round(device.dx()) &&
+                       device.dy() == std::round(device.dy());
+    return whole ? int(scale) : 0;
+}
+
+// Whether every pixel within width of the image's edge is still background.
+bool ringUntouched(const QImage& image, int width, QRgb background)
+{
+    const QRect inside = image.rect().adjusted(width, width, -width, -width);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!inside.contains(x, y) && image.pixel(x, y) != background)
+                return false;
+    return true;
+}
+
+// The piece drawn over background as the painter would draw it at place,
+// with its device pixels per logical one; null where a copy of it could
+// differ from drawing in place.
+QPixmap drawPiece(const QPainter& painter, const QRect& place, const QColor& background, int scale, int dpi,
+                  const PieceCache::Draw& draw)
+{
+    QPixmap drawn((place.size() + QSize(2 * Margin, 2 * Margin)) * scale);
+    // A pixmap would size the piece's text for another screen.
+    if (drawn.logicalDpiY() != dpi)
+        return {};
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(background);
+    QPainter onPiece(&drawn);
+    // As the painter in place would draw: its font, pens, hints and
+    // direction, and place where it is, so that text falls on the same
+    // fractions of a pixel.
+    onPiece.setFont(painter.font());
+    onPiece.setPen(painter.pen());
+    onPiece.setBrush(painter.brush());
+    onPiece.setBackground(painter.background());
+    onPiece.setBackgroundMode(painter.backgroundMode());
+    onPiece.setRenderHints(painter.renderHints());
+    onPiece.setLayoutDirection(painter.layoutDirection());
+    onPiece.translate(QPoint(Margin, Margin) - place.topLeft());
+    draw(onPiece, place);
+    onPiece.end();
+    if (!ringUntouched(drawn.toImage(), Margin * scale, background.rgba()))
+        return {};
+    QPixmap piece = drawn.copy(QRect(QPoint(Margin, Margin) * scale, place.size() * scale));
+    piece.setDevicePixelRatio(scale);
+    return piece;
+}
+
+} // namespace
+
+size_t qHash(const PieceCache::Key& key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.text, key.state, key.options, key.colour, key.size.width(), key.size.height(),
+                      key.background);
+}
+
+PieceCache::~PieceCache()
+{
+    forgetPieces();
+}
+
+void PieceCache::forgetPieces()
+{
+    for (const Piece& piece : std::as_const(pieces_))
+        QPixmapCache::remove(piece.pixmap);
+    pieces_.clear();
+}
+
+void PieceCache::keepFor(const QPainter& painter, const QStyle* style, qint64 palette, int scale, int dpi)
+{
+    const QString styleName = style->name();
+    if (scale == scale_ && dpi == dpi_ && palette == palette_ && styleName == styleName_ &&
+        painter.font() == font_)
+        return;
+    forgetPieces();
+    styleName_ = styleName;
+    palette_ = palette;
+    scale_ = scale;
+    dpi_ = dpi;
+    font_ = painter.font();
+}
+
+void PieceCache::paint(QPainter& painter, const QRect& place, const QColor& background, Key key,
+                       const QStyle* style, qint64 palette, const Draw& draw)
+{
+    const int scale = wholePixelScale(painter);
+    if (scale == 0 || background.alpha() != 255 || place.isEmpty() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        draw(painter, place);
+        return;
+    }
+    // A point size is as many pixels as the device's resolution makes it.
+    const int dpi = painter.device()->logicalDpiY();
+    keepFor(painter, style, palette, scale, dpi);
+
+    key.size = place.size();
+    key.background = background.rgba();
+    Piece& piece = pieces_[key];
+    QPixmap drawn;
+    if (!piece.inPlace && !QPixmapCache::find(piece.pixmap, &drawn)) {
+        drawn = drawPiece(painter, place, background, scale, dpi, draw);
+        if (drawn.isNull())
+            piece.inPlace = true;
+        else
+            piece.pixmap = QPixmapCache::insert(drawn);
+    }
+    if (piece.inPlace)
+        draw(painter, place);
+    else
+        painter.drawPixmap(place.topLeft(), drawn);
+}
