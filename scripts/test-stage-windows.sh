@@ -49,7 +49,7 @@ if [ ! -d "$locales/ja_JP.UTF-8" ]; then
 fi
 
 echo "-- tests under Wine"
-for needed in deck_tests_cp932 startup_tests system_code_page_tests_cp932 command_tests_cp932 deckedit_imports; do
+for needed in deck_tests_cp932 startup_tests status_look_tests system_code_page_tests_cp932 command_tests_cp932 deckedit_imports; do
   (cd "$build" && ctest -N -R "^$needed\$" | grep -q "Total Tests: 1") \
     || fail "$needed is not among the tests"
 done
