@@ -496,7 +496,7 @@ const QString& GridView::elidedName(int row)
     Row& cardRow = rows_[row];
     if (!cardRow.elidedFont || *cardRow.elidedFont != font()) {
         cardRow.elided = fontMetrics().elidedText(editor::cutText(cardRow.name, editor::MaxShownName),
-                                                Qt::ElideRight, NameWidth);
+                                                  Qt::ElideRight, NameWidth);
         cardRow.elidedFont = font();
     }
     return cardRow.elided;
