@@ -21,10 +21,14 @@ version=${version%%[+-]*}
 # lacks the wintab headers, so tablet support is off. Direct2D stays: without
 # it Qt 6.4 leaves out the DirectWrite font database that its windows
 # platform plugin still calls. FreeType stays too: the offscreen platform,
-# which the tests run on under Wine, draws text only through it. The MIME
-# database, regular expressions, the style-sheet style and the file dialog
-# serve nothing the editor shows and are a good part of the exe. Static Qt already
-# splits sections and links with --gc-sections (its gc_binaries feature).
+# which the tests run on under Wine, draws text only through it. Left out
+# are whole parts the editor never shows or calls: the MIME database,
+# regular expressions, the style-sheet style, the dialogs other than the
+# message box, the item-view widgets other than the combo box's list, the
+# date, time and spin boxes, docks, MDI, gestures, text editing beyond the
+# line edit, calendars other than the Gregorian one, time zones, processes,
+# and the floating-point pixel formats. Static Qt already splits sections and
+# links with --gc-sections (its gc_binaries feature).
 options=(
   -release -static -static-runtime -optimize-size
   -nomake examples -nomake tests
@@ -36,10 +40,47 @@ options=(
   -no-gif -no-ico -no-libjpeg
   -no-feature-mimetype -no-feature-filedialog -no-feature-style-stylesheet
   -no-pcre -no-feature-regularexpression -no-feature-filesystemmodel
+  -no-feature-sha3-fast -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+  -no-feature-timezone -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
+  -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel -no-feature-identityproxymodel
+  -no-feature-sortfilterproxymodel
+  -no-feature-sessionmanager -no-feature-desktopservices -no-feature-systemtrayicon
+  -no-feature-imageformat_ppm -no-feature-image_heuristic_mask -no-feature-image_text -no-feature-picture
+  -no-feature-raster-fp -no-feature-cssparser -no-feature-undogroup
+  -no-feature-colordialog -no-feature-fontdialog -no-feature-inputdialog -no-feature-errormessage
+  -no-feature-progressdialog -no-feature-wizard -no-feature-mdiarea -no-feature-calendarwidget
+  -no-feature-datetimeedit -no-feature-dockwidget -no-feature-lcdnumber -no-feature-textbrowser
+  -no-feature-dial -no-feature-fontcombobox -no-feature-toolbox -no-feature-keysequenceedit
+  -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-syntaxhighlighter
+  -no-feature-columnview -no-feature-undoview -no-feature-datawidgetmapper
+  -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget -no-feature-fscompleter
+  -no-feature-gestures -no-feature-scroller -no-feature-graphicseffect
+  -no-feature-tableview -no-feature-treeview -no-feature-spinbox -no-feature-formlayout
+  -no-feature-splitter -no-feature-textedit
   -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz
 )
-# Another set of options gets its own folder, so a cache never mixes two.
-options_key=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-8)
+# Changes made to the source before it is configured, each a sed script and
+# the file it edits (below the source folder).
+patches=(
+  # Qt 6.4's configure asks for PCRE2 even where regular expressions are off,
+  # and then stops for want of it; nothing is built from it there.
+  's/^set_package_properties(WrapPCRE2 PROPERTIES TYPE REQUIRED)$/# &/' src/corelib/configure.cmake
+  # The 128 px images of the standard icons serve only large icons, which
+  # nothing here shows; an icon asked for at that size scales its 32 px one.
+  '/"styles\/images\/[a-z-]*-128\.png"/d' src/widgets/CMakeLists.txt
+  # The Windows Vista style names a few widgets that are left out above
+  # without asking whether they are built; it only needs to skip them.
+  's/^#include <q\(textedit\|inputdialog\)\.h>$/#if QT_CONFIG(\1)\n&\n#endif/'
+  src/plugins/styles/windowsvista/qwindowsvistastyle_p_p.h
+  '/QStyleOptionSpinBox \*spinbox = /{N;s/.*/#if QT_CONFIG(spinbox)\n&\n#endif/}
+   /newStyle = !qobject_cast<const QTableView\*>(view);/s/.*/#if QT_CONFIG(tableview)\n&\n#endif/
+   /if (qobject_cast<const QTableView\*>(widget))$/{N;s/.*/#if QT_CONFIG(tableview)\n&\n#endif/}
+   /QTreeView \*tree = qobject_cast<QTreeView \*> (widget)/{N;N;s/.*/#if QT_CONFIG(treeview)\n&\n#endif/}'
+  src/plugins/styles/windowsvista/qwindowsvistastyle.cpp
+)
+# Another set of options or changes gets its own folder, so a cache never
+# mixes two.
+options_key=$(printf '%s\n' "${options[@]}" "${patches[@]}" | sha256sum | cut -c1-8)
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/deckedit"
 prefix="$cache_root/qt-$version-mingw-w64-static-$options_key"
 stamp="$prefix/.complete"
@@ -57,9 +98,9 @@ step "fetching the qt6-base $full_version source"
 "$root/scripts/debian-source.sh" qt6-base "$full_version" "$work"
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$src" ] || { step "the source did not unpack"; exit 1; }
-# Qt 6.4's configure asks for PCRE2 even where regular expressions are off,
-# and then stops for want of it; nothing is built from it there.
-sed -i 's/^set_package_properties(WrapPCRE2 PROPERTIES TYPE REQUIRED)$/# &/' "$src/src/corelib/configure.cmake"
+for ((i = 0; i < ${#patches[@]}; i += 2)); do
+  sed -i "${patches[i]}" "$src/${patches[i + 1]}"
+done
 
 step "configuring for x86_64-w64-mingw32 (static, release)"
 mkdir -p "$work/build"
