@@ -443,11 +443,19 @@ void GridView::paintEvent(QPaintEvent* event)
         // colour is.
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, bandTextColour(row));
+        // A row whose buttons are all at rest takes them in one copy. Its
+        // counts then go over that copy: they lie apart from the buttons,
+        // so the row shows the same as drawn cell by cell.
+        const bool atRest = isRowAtRest(row);
+        if (atRest)
+            paintRestingButtons(painter, row, base);
         for (int deck = firstDeck; deck <= lastDeck; ++deck) {
             // Cut as countText cuts it; each distinct look drawn once.
             const QRect countPlace(countLeft(deck) - scroll_.x(), top, CountWidth, textHeight());
             counts_.paint(painter, countPlace, QString::number(count(row, deck)), colours, isEnabled(),
                           bandOf(row), this);
+            if (atRest)
+                continue;
             paintButton(painter, GridButton{row, deck, false}, base);
             paintButton(painter, GridButton{row, deck, true}, base);
         }
@@ -520,6 +528,34 @@ void paintBevelAndCaption(QPainter& painter, const QStyleOptionButton& option, c
 }
 
 } // namespace
+
+bool GridView::isRowAtRest(int row) const
+{
+    // The band must lie under every button for one look of the row to fit
+    // any row of its band.
+    if (textHeight() < ButtonSize)
+        return false;
+    const bool live =
+        (hovered_.row == row) || (pressedDown_ && pressed_.row == row) || (hasFocus() && focused_.row == row);
+    return !live;
+}
+
+void GridView::paintRestingButtons(QPainter& painter, int row, const QStyleOptionButton& base)
+{
+    const QRect place =
+        buttonRect(GridButton{row, 1, false}).united(buttonRect(GridButton{row, DeckCount, true}));
+    PieceCache::Key key;
+    key.text = QStringLiteral("row at rest");
+    key.state = quint32(base.state);
+    key.options = quint32(base.direction);
+    restingRows_.paint(painter, place, bandOf(row), key, style(), palette().cacheKey(),
+                       [&](QPainter& onRow, const QRect&) {
+                           for (int deck = 1; deck <= DeckCount; ++deck) {
+                               paintButton(onRow, GridButton{row, deck, false}, base);
+                               paintButton(onRow, GridButton{row, deck, true}, base);
+                           }
+                       });
+}
 
 void GridView::paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base)
 {

@@ -4,6 +4,7 @@
 #include "card_list.h"
 #include "deck_table.h"
 #include "grid_geometry.h"
+#include "piece_cache.h"
 #include "text_look_cache.h"
 
 #include <QFont>
@@ -184,6 +185,11 @@ private:
     void paintRow(QPainter& painter, int row, const QRect& area);
     const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
+    // Whether every button of the row shows its look at rest: none under the
+    // mouse, held down or framed.
+    bool isRowAtRest(int row) const;
+    // All the row's buttons at rest, drawn once per band and copied.
+    void paintRestingButtons(QPainter& painter, int row, const QStyleOptionButton& base);
     void updateButton(const GridButton& button);
     // Lets go of a button Space holds down, with no press; the button let go,
     // or an invalid one where none was held.
@@ -212,4 +218,6 @@ private:
     ButtonLookCache looks_;
     // Each distinct look of a count, drawn once.
     TextLookCache counts_;
+    // A whole row of buttons at rest for each band, drawn once.
+    PieceCache restingRows_;
 };

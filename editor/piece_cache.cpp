@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -29,14 +30,26 @@ int wholePixelScale(const QPainter& painter)
     return whole ? int(scale) : 0;
 }
 
-// Whether every pixel within width of the image's edge is still background.
+// Whether every pixel within width of the image's edge is still the opaque
+// background, read a line at a time: only the ring, as a piece may be long.
 bool ringUntouched(const QImage& image, int width, QRgb background)
 {
-    const QRect inside = image.rect().adjusted(width, width, -width, -width);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!inside.contains(x, y) && image.pixel(x, y) != background)
-                return false;
+    // Each of these holds an opaque pixel as the very word of its colour.
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+                        image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage words = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const int w = words.width();
+    const int h = words.height();
+    const auto untouched = [&](const QRgb* line, int from, int to) {
+        return std::all_of(line + from, line + to, [&](QRgb pixel) { return pixel == background; });
+    };
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(words.constScanLine(y));
+        const bool edgeLine = y < width || y >= h - width;
+        if (edgeLine ? !untouched(line, 0, w)
+                     : !untouched(line, 0, std::min(width, w)) || !untouched(line, std::max(0, w - width), w))
+            return false;
+    }
     return true;
 }
 

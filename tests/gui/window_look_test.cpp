@@ -169,6 +169,35 @@ private slots:
         }
     }
 
+    void rowAtRestLooksAsDrawnCellByCell()
+    {
+        auto form = openGrid();
+        GridView* view = form->grid();
+
+        // A row with none of its buttons held, framed or under the mouse
+        // shows just what it shows drawn a cell at a time, as it is while
+        // one of them is held: the same bevels, captions, counts and band,
+        // but for the held button and its frame.
+        for (int row : {4, 5}) {
+            const QRect line =
+                QRect(plusAt(row, 1), QPoint(minusAt(row, 14).x() + 9, plusAt(row, 1).y() + 14)) &
+                view->rect();
+            const QImage atRest = viewPart(*form, line);
+            const QPoint held = minusAt(row, 7);
+            QTest::mousePress(view, Qt::LeftButton, {}, held + QPoint(5, 5));
+            const QImage byCell = viewPart(*form, line);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, held + QPoint(5, 30));
+            const QRect heldFrame = QRect(held - line.topLeft(), QSize(10, 10)).adjusted(-2, -2, 2, 2);
+            int differing = 0;
+            for (int y = 0; y < line.height(); ++y)
+                for (int x = 0; x < line.width(); ++x)
+                    if (!heldFrame.contains(x, y) && atRest.pixel(x, y) != byCell.pixel(x, y))
+                        ++differing;
+            QCOMPARE(differing, 0);
+            QVERIFY(atRest.copy(heldFrame) != byCell.copy(heldFrame));
+        }
+    }
+
     void gridButtonsFollowPaletteAndStyle()
     {
         auto form = openGrid();
