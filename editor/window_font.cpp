@@ -32,15 +32,8 @@ QString tahomaFamily()
 QFont windowFont()
 {
     const QString family = tahomaFamily();
-    if (!family.isEmpty()) {
-        QFont tahoma(family, 8);
-        // Fitted to whole pixels both ways, as Windows draws it by default,
-        // rather than as the desktop's settings say: the same widths on
-        // either system, and each glyph drawn once, not once for each
-        // fraction of a pixel it may start at.
-        tahoma.setHintingPreference(QFont::PreferFullHinting);
-        return tahoma;
-    }
+    if (!family.isEmpty())
+        return QFont(family, 8);
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
