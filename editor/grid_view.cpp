@@ -529,11 +529,17 @@ void paintBevelAndCaption(QPainter& painter, const QStyleOptionButton& option, c
 
 } // namespace
 
+bool GridView::isBandUnderButtons() const
+{
+    // The band is a line of text tall, from the top of the row's buttons.
+    return textHeight() >= ButtonSize;
+}
+
 bool GridView::isRowAtRest(int row) const
 {
-    // The band must lie under every button for one look of the row to fit
-    // any row of its band.
-    if (textHeight() < ButtonSize)
+    // One look of the row fits any row of its band only where the band
+    // lies under every button.
+    if (!isBandUnderButtons())
         return false;
     const bool live =
         (hovered_.row == row) || (pressedDown_ && pressed_.row == row) || (hasFocus() && focused_.row == row);
@@ -570,10 +576,9 @@ void GridView::paintButton(QPainter& painter, const GridButton& button, const QS
     if (focused)
         option.state |= QStyle::State_HasFocus;
     const QColor band = bandOf(button.row);
-    // The row's band lies under the whole button where a line of text is at
-    // least as tall as a button; only there is a look the same over any
-    // button of the row.
-    if (textHeight() >= ButtonSize)
+    // Only where the band lies under the whole button is a look the same
+    // over any button of the row.
+    if (isBandUnderButtons())
         looks_.paint(painter, option, band, this, paintBevelAndCaption);
     else
         paintBevelAndCaption(painter, option, this);

@@ -185,6 +185,8 @@ private:
     void paintRow(QPainter& painter, int row, const QRect& area);
     const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
+    // Whether the row's band lies under the whole of each of its buttons.
+    bool isBandUnderButtons() const;
     // Whether every button of the row shows its look at rest: none under the
     // mouse, held down or framed.
     bool isRowAtRest(int row) const;
