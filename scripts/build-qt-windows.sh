@@ -85,6 +85,15 @@ cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/deckedit"
 prefix="$cache_root/qt-$version-mingw-w64-static-$options_key"
 stamp="$prefix/.complete"
 
+# One build at a time: a second one started beside a running one waits for
+# it (and then finds its cache) instead of deleting its work folder.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/build-qt.lock"
+if ! flock -n 9; then
+  step "another build of this Qt is running; waiting for it"
+  flock 9
+fi
+
 if [ -f "$stamp" ]; then
   step "reusing $prefix"
   echo "$prefix"
