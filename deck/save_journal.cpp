@@ -159,94 +159,150 @@ struct Target {
     std::string replaced; // where its links lead
 };
 
-std::string renamed(const std::string& from, const std::string& to)
+// What a journal says, read whole: empty while the new files are written,
+// else its mark and one flag a file.
+struct JournalMark {
+    char state = 0; // 0 (empty), 'c', 'u' or 'd'
+    bool hadOld[2] = {true, true};
+};
+
+std::optional<JournalMark> readMark(const std::string& bytes)
 {
-    return platform::detail::systemRename(from, to);
+    JournalMark mark;
+    if (bytes.empty())
+        return mark;
+    if (bytes.size() != 4 || bytes[3] != '\n' || (bytes[0] != 'c' && bytes[0] != 'u' && bytes[0] != 'd'))
+        return std::nullopt;
+    mark.state = bytes[0];
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (bytes[i + 1] != '0' && bytes[i + 1] != '1')
+            return std::nullopt;
+        mark.hadOld[i] = bytes[i + 1] == '1';
+    }
+    return mark;
 }
 
-void removeIfThere(const std::string& name)
-{
-    if (!isRegularFile(name))
-        return;
-    const std::string reason = platform::detail::systemRemove(name);
-    if (!reason.empty())
-        throw DeckError(platform::detail::deleteError(name, reason));
-}
+// One journal's repair: renames that fail throw, removals that fail are
+// noted and left, so that the folder can still be read.
+class Repair {
+public:
+    Repair(const std::string& token, std::vector<Leftover>& leftovers) : token_(token), leftovers_(leftovers)
+    {
+    }
 
-// The new file of a complete Save goes over the old one.
-void completeFile(const Target& target, const std::string& token)
-{
-    const std::string made = platform::detail::temporaryName(target.replaced, token);
-    if (isRegularFile(made)) {
-        const std::string reason = renamed(made, target.replaced);
+    bool changed() const { return changed_; }
+
+    // The new file of a complete Save goes over the old one.
+    void complete(const Target& target)
+    {
+        const std::string made = platform::detail::temporaryName(target.replaced, token_);
+        if (!isRegularFile(made))
+            return;
+        const std::string reason = platform::detail::systemRename(made, target.replaced);
         if (!reason.empty())
             throw DeckError(platform::detail::createError(target.name, reason));
+        changed_ = true;
     }
-    removeIfThere(platform::detail::keptName(target.replaced, token));
-}
 
-// The old file goes back over whatever stands; where there was none
-// (hadNone), what the undone Save put there goes.
-void undoFile(const Target& target, const std::string& token, bool hadNone)
-{
-    const std::string kept = platform::detail::keptName(target.replaced, token);
-    if (isRegularFile(kept)) {
-        const std::string reason = renamed(kept, target.replaced);
-        if (!reason.empty())
-            throw DeckError(platform::detail::restoreError(target.name, kept, reason));
-        // Two names of one file: the rename leaves both.
-        removeIfThere(kept);
-    } else if (hadNone) {
-        removeIfThere(target.replaced);
-    }
-    removeIfThere(platform::detail::temporaryName(target.replaced, token));
-}
-
-// Tokens of the files beside the target that a Save made.
-void collectTokens(const Target& target, std::set<std::string>& tokens)
-{
-    const std::string folder = platform::detail::folderPart(target.replaced);
-    const std::string start = target.replaced.substr(folder.size()) + ".";
-    for (const std::string& name : platform::detail::folderNames(folder))
-        for (const char* end : {".new", ".old"}) {
-            const std::string token = platform::tokenBetween(name, start, end);
-            if (!token.empty() && isRegularFile(folder + name))
-                tokens.insert(token);
-        }
-}
-
-// What earlier versions of the program left when cut off: each old file
-// moved aside as "X.before-save" and each new one written as "X.new", then
-// deck.dat's and cfg.txt's renamed in turn, and cfg.txt's old file removed
-// before deck.dat's.
-RepairOutcome repairEarlierVersionsSave(const Target (&targets)[2])
-{
-    bool aside[2], made[2];
-    for (std::size_t i = 0; i < 2; ++i) {
-        aside[i] = isRegularFile(targets[i].replaced + ".before-save");
-        made[i] = isRegularFile(targets[i].replaced + ".new");
-    }
-    if (!aside[0] && !aside[1] && !made[0] && !made[1])
-        return RepairOutcome::Nothing;
-    // Only the old deck.dat left: both new files were in place.
-    const bool complete = aside[0] && !aside[1] && !made[0] && !made[1];
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string kept = targets[i].replaced + ".before-save";
-        if (aside[i] && !complete) {
-            const std::string reason = renamed(kept, targets[i].replaced);
+    // The old file goes back over the new one; where there was none, the
+    // new one goes.
+    void undo(const Target& target, bool hadOld)
+    {
+        const std::string kept = platform::detail::keptName(target.replaced, token_);
+        if (isRegularFile(kept)) {
+            const std::string reason = platform::detail::systemRename(kept, target.replaced);
             if (!reason.empty())
-                throw DeckError(platform::detail::restoreError(targets[i].name, kept, reason));
+                throw DeckError(platform::detail::restoreError(target.name, kept, reason));
+            changed_ = true;
+        } else if (!hadOld) {
+            remove(target.replaced);
         }
-        removeIfThere(kept);
-        removeIfThere(targets[i].replaced + ".new");
-        platform::detail::syncFolderOf(targets[i].replaced);
     }
-    return complete ? RepairOutcome::Completed : RepairOutcome::Undone;
+
+    // The Save's own names beside the file, once the pair stands: the old
+    // file's second name (of one file with it, where a rename back left
+    // both) and a new file never renamed.
+    void removeNames(const Target& target)
+    {
+        remove(platform::detail::keptName(target.replaced, token_));
+        remove(platform::detail::temporaryName(target.replaced, token_));
+    }
+
+    void remove(const std::string& name)
+    {
+        if (!isRegularFile(name))
+            return;
+        const std::string reason = platform::detail::systemRemove(name);
+        if (reason.empty())
+            changed_ = true;
+        else
+            leftovers_.push_back({platform::fullPath(name), reason});
+    }
+
+private:
+    const std::string& token_;
+    std::vector<Leftover>& leftovers_;
+    bool changed_ = false;
+};
+
+// Finishes the Save of one journal that no living process holds. Where
+// the journal holds no journal, nothing is touched.
+RepairOutcome repairJournal(const std::string& token, const Target (&targets)[2],
+                            std::vector<Leftover>& leftovers)
+{
+    const std::string journal = platform::journalName(token);
+    struct Held {
+        intptr_t handle = -1;
+        ~Held()
+        {
+            if (handle != -1)
+                platform::detail::closeFile(handle);
+        }
+    } held;
+    if (platform::detail::takeAbandonedFile(journal, held.handle) != platform::detail::Holding::Taken)
+        return RepairOutcome::Nothing; // a running Save, or one that has just ended
+    const std::optional<JournalMark> mark = readMark(platform::detail::readStart(held.handle));
+    if (!mark)
+        return RepairOutcome::Nothing;
+
+    Repair repair(token, leftovers);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (mark->state == 'c')
+            repair.complete(targets[i]);
+        else if (mark->state == 'u')
+            repair.undo(targets[i], mark->hadOld[i]);
+        // Empty, nothing was renamed yet; done, the pair already stands.
+    }
+    for (const Target& target : targets)
+        platform::detail::syncFolderOf(target.replaced);
+    // From here on the journal asks only for its names to go, so one that
+    // cannot be removed never renames anything again.
+    if (mark->state == 'c' || mark->state == 'u') {
+        std::string done = "d00\n";
+        for (std::size_t i = 0; i < 2; ++i)
+            done[i + 1] = mark->hadOld[i] ? '1' : '0';
+        (void)platform::detail::writeAtStart(held.handle, done);
+    }
+    for (const Target& target : targets)
+        repair.removeNames(target);
+    for (const Target& target : targets)
+        platform::detail::syncFolderOf(target.replaced);
+
+    const std::string reason = platform::detail::removeHeldFile(journal, held.handle);
+    held.handle = -1;
+    if (reason.empty())
+        platform::detail::syncFolderOf(journal);
+    else
+        leftovers.push_back({platform::fullPath(journal), reason});
+    // A journal marked done was reported when its pair was put right.
+    if (mark->state == 'd')
+        return RepairOutcome::Nothing;
+    return mark->state == 'c' ? RepairOutcome::Completed : RepairOutcome::Undone;
 }
 
 } // namespace
 
-RepairOutcome repairInterruptedSave()
+RepairOutcome repairInterruptedSave(std::vector<Leftover>* leftovers)
 {
     const Target targets[] = {{DeckFileName, platform::detail::replacedPath(DeckFileName)},
                               {StateFileName, platform::detail::replacedPath(StateFileName)}};
@@ -256,49 +312,18 @@ RepairOutcome repairInterruptedSave()
         if (!token.empty() && isRegularFile(name))
             tokens.insert(token);
     }
-    for (const Target& target : targets)
-        collectTokens(target, tokens);
 
-    RepairOutcome outcome = repairEarlierVersionsSave(targets);
+    std::vector<Leftover> left;
+    RepairOutcome outcome = RepairOutcome::Nothing;
     for (const std::string& token : tokens) {
-        const std::string journal = platform::journalName(token);
-        intptr_t handle = -1;
-        std::string mark;
-        if (isRegularFile(journal)) {
-            const auto holding = platform::detail::takeAbandonedFile(journal, handle);
-            if (holding != platform::detail::Holding::Taken)
-                continue; // a running Save, or one that has just ended
-            mark = platform::detail::readStart(handle);
-        }
-        // Files without a journal were made before it said anything: their
-        // Save is undone, like one whose journal is still empty.
-        const bool complete = mark.size() >= 3 && mark[0] == 'c';
-        const bool undoing = mark.size() >= 3 && mark[0] == 'u';
-        try {
-            for (std::size_t i = 0; i < 2; ++i) {
-                if (complete)
-                    completeFile(targets[i], token);
-                else
-                    undoFile(targets[i], token, undoing && mark[i + 1] == '0');
-            }
-        } catch (const DeckError&) {
-            if (handle != -1)
-                platform::detail::closeFile(handle);
-            throw;
-        }
-        for (const Target& target : targets)
-            platform::detail::syncFolderOf(target.replaced);
-        if (handle != -1) {
-            const std::string reason = platform::detail::removeHeldFile(journal, handle);
-            if (!reason.empty())
-                throw DeckError(platform::detail::deleteError(journal, reason));
-            platform::detail::syncFolderOf(journal);
-        }
-        if (complete)
+        const RepairOutcome one = repairJournal(token, targets, left);
+        if (one == RepairOutcome::Completed)
             outcome = RepairOutcome::Completed;
-        else if (outcome == RepairOutcome::Nothing)
+        else if (one == RepairOutcome::Undone && outcome == RepairOutcome::Nothing)
             outcome = RepairOutcome::Undone;
     }
+    if (leftovers != nullptr)
+        *leftovers = std::move(left);
     return outcome;
 }
 

@@ -6,14 +6,19 @@
 // the Save's files beside deck.dat and cfg.txt by its token and says how far
 // the Save got:
 //   empty           the new files are being written; the old pair stands;
-//   "c" and 2 flags  both new files are complete and flushed, and each old
+//   "c", 2 flags    both new files are complete and flushed, and each old
 //                   file (flag 1) has its second name: the new pair is to
 //                   stand;
-//   "u" and 2 flags  the Save failed after that and is being undone: the
+//   "u", 2 flags    the Save failed after that and is being undone: the
 //                   old pair is to stand, and a file without an old one
-//                   (flag 0) is to go.
-// A journal that no living process holds is an interrupted Save, which
-// repairInterruptedSave() finishes the way the journal says.
+//                   (flag 0) is to go;
+//   "d", 2 flags    the pair stands; only the Save's own names are left to
+//                   go (a journal that could not be removed);
+// each mark and its flags followed by a line feed. A journal that no living
+// process holds is an interrupted Save, which repairInterruptedSave()
+// finishes the way the journal says. Nothing else in the folder is a Save's:
+// a file named like a journal that holds none of these, and files named
+// like a Save's without a journal, belong to the user.
 
 #include <cstdint>
 #include <string>
@@ -23,13 +28,19 @@ namespace deck {
 
 enum class RepairOutcome { Nothing, Completed, Undone };
 
+// A file an interrupted Save made that could not be removed.
+struct Leftover {
+    std::string path;   // full, as messages give it
+    std::string reason; // the system's cause
+};
+
 // Puts right what Saves that ended half done left in the working folder:
 // completes a Save whose new files were all complete (the user asked for
-// them, and they are a checked pair), undoes any other, and removes every
-// file a Save made beside deck.dat and cfg.txt, also the ".before-save" and
-// ".new" files of the program's earlier versions. A Save of another running
-// editor is left alone. Throws where a file cannot be renamed or removed.
-RepairOutcome repairInterruptedSave();
+// them, and they are a checked pair), undoes any other, and removes the
+// files each journal names beside deck.dat and cfg.txt. A Save of another
+// running editor is left alone. Throws where a file cannot be renamed; a
+// file that cannot be removed is left and put in leftovers, where given.
+RepairOutcome repairInterruptedSave(std::vector<Leftover>* leftovers = nullptr);
 
 // The status bar's line for what the repair did; empty for nothing.
 std::string repairText(RepairOutcome outcome);

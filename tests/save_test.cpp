@@ -527,6 +527,8 @@ TEST_F(SaveFiles, AnotherEditorsRunningSaveIsLeftAloneAndItsLeftoversGoLater)
         EXPECT_EQ(
             test::folderEntries(),
             (std::vector<std::string>{"cfg.txt", "deck.dat", "deck.dat.Other1.new", "deckedit.Other1.save"}));
+        // It ends as a killed process does: its journal stays, held by none.
+        other.keep();
     }
     // That Save ended without its own cleanup: its file is a leftover now.
     EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Undone);
@@ -534,44 +536,47 @@ TEST_F(SaveFiles, AnotherEditorsRunningSaveIsLeftAloneAndItsLeftoversGoLater)
     EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
 }
 
-TEST_F(SaveFiles, WhatAnEarlierVersionLeftWhenCutOffIsPutRight)
+TEST_F(SaveFiles, TheUsersOwnFilesNamedLikeASavesAreNeverTouched)
 {
-    // That version moved each old file aside as ".before-save", wrote each
-    // new one as ".new", renamed deck.dat's and then cfg.txt's, and removed
-    // cfg.txt's old file before deck.dat's.
-    const std::string NewDeck = workedExampleDeckFile();
-    struct Case {
-        const char* when;
-        std::vector<std::pair<std::string, std::string>> files;
-        RepairOutcome outcome;
-    } cases[] = {
-        {"old deck.dat aside",
-         {{"deck.dat.before-save", OldDeck},
-          {"deck.dat.new", NewDeck},
-          {"cfg.txt", OldState},
-          {"cfg.txt.new", WorkedExampleState}},
-         RepairOutcome::Undone},
-        {"old cfg.txt aside",
-         {{"deck.dat", NewDeck},
-          {"deck.dat.before-save", OldDeck},
-          {"cfg.txt.before-save", OldState},
-          {"cfg.txt.new", WorkedExampleState}},
-         RepairOutcome::Undone},
-        {"old cfg.txt removed",
-         {{"deck.dat", NewDeck}, {"deck.dat.before-save", OldDeck}, {"cfg.txt", WorkedExampleState}},
-         RepairOutcome::Completed},
+    // Only a journal of this program's Save, and the files it names, are a
+    // Save's: a backup of the user's own under a six-letter name, files
+    // ending in ".new", and a file named like a journal that holds no
+    // journal all stay as they are, at start-up and at Save.
+    writeOldFiles();
+    const std::vector<std::pair<std::string, std::string>> own = {
+        {"cfg.txt.before-save", "older state\r"},
+        {"cfg.txt.new", "state in the works\r"},
+        {"cfg.txt.notes1.new", "notes"},
+        {"deck.dat.backup.old", std::string(2800, '\x07')},
+        {"deck.dat.before-save", std::string(2800, '\x08')},
+        {"deck.dat.before.new", std::string(2800, '\x09')},
+        {"deck.dat.new", std::string(2800, '\x0a')},
+        {"deck.dat.notes1.old", "kept by hand"},
+        {"deckedit.notes1.save", "my notes about this deck"},
     };
-    for (const Case& c : cases) {
-        for (const std::string& name : test::folderEntries())
-            std::filesystem::remove(name);
-        for (const auto& [name, bytes] : c.files)
-            test::writeFile(name, bytes);
-        EXPECT_EQ(repairInterruptedSave(), c.outcome) << c.when;
-        const bool complete = c.outcome == RepairOutcome::Completed;
-        EXPECT_EQ(test::readFile("deck.dat"), complete ? NewDeck : OldDeck) << c.when;
-        EXPECT_EQ(test::readFile("cfg.txt"), complete ? WorkedExampleState : OldState) << c.when;
-        EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"})) << c.when;
-    }
+    for (const auto& [name, bytes] : own)
+        test::writeFile(name, bytes);
+    std::vector<std::string> all = {"cfg.txt", "deck.dat"};
+    for (const auto& file : own)
+        all.push_back(file.first);
+    std::sort(all.begin(), all.end());
+    const auto expectOwnFilesAsTheyWere = [&] {
+        EXPECT_EQ(test::folderEntries(), all);
+        for (const auto& [name, bytes] : own)
+            EXPECT_EQ(test::readFile(name), bytes) << name;
+    };
+
+    EXPECT_EQ(repairInterruptedSave(), RepairOutcome::Nothing);
+    EXPECT_EQ(test::readFile("deck.dat"), OldDeck);
+    EXPECT_EQ(test::readFile("cfg.txt"), OldState);
+    expectOwnFilesAsTheyWere();
+
+    hooks.fixToken(std::nullopt);
+    WorkedExample example;
+    saveDecks(example.cards, example.table);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::readFile("cfg.txt"), WorkedExampleState);
+    expectOwnFilesAsTheyWere();
 }
 
 #ifndef _WIN32
