@@ -26,6 +26,15 @@ std::string readStart(intptr_t handle);
 // Removes the held file's name while still holding it, then closes it.
 std::string removeHeldFile(const std::string& name, intptr_t handle);
 
+// Holds the working folder for this process's Save alone until released,
+// waiting up to waitMs while another process holds it; HeldElsewhere where
+// that wait ran out. On POSIX a lock on the folder itself, on Windows an
+// unshared hidden file in it, "deckedit.lock", that goes with its handle;
+// either ends with the process, however it ends. A folder that cannot be
+// held so is not held (handle -1), and the Save goes on.
+Holding holdFolder(intptr_t& handle, int waitMs);
+void releaseFolder(intptr_t handle) noexcept;
+
 } // namespace detail
 } // namespace platform
 } // namespace deck

@@ -5,9 +5,11 @@
 #include "system_error.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace deck {
@@ -98,6 +100,34 @@ std::string removeHeldFile(const std::string& name, intptr_t handle)
     const std::string reason = ::unlink(name.c_str()) == 0 ? std::string() : systemErrorText(errno);
     ::close(static_cast<int>(handle));
     return reason;
+}
+
+Holding holdFolder(intptr_t& handle, int waitMs)
+{
+    handle = -1;
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Holding::Taken;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (lockNow(fd) == 0) {
+            handle = fd;
+            return Holding::Taken;
+        }
+        // A file system without locks holds nothing; the Save goes on.
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            const bool busy = errno == EWOULDBLOCK;
+            ::close(fd);
+            return busy ? Holding::HeldElsewhere : Holding::Taken;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void releaseFolder(intptr_t handle) noexcept
+{
+    if (handle != -1)
+        ::close(static_cast<int>(handle));
 }
 
 } // namespace detail

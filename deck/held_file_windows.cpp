@@ -78,6 +78,42 @@ std::string removeHeldFile(const std::string&, intptr_t handle)
     return removed ? std::string() : systemErrorText(error);
 }
 
+Holding holdFolder(intptr_t& handle, int waitMs)
+{
+    handle = -1;
+    const std::wstring name = widePath("deckedit.lock");
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(waitMs);
+    for (;;) {
+        // Made new, it goes when its handle closes; a file of that name that
+        // was there before is held as it is and never removed.
+        HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (error == ERROR_FILE_EXISTS) {
+            file = CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+            error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        }
+        if (error == ERROR_SUCCESS) {
+            handle = reinterpret_cast<intptr_t>(file);
+            return Holding::Taken;
+        }
+        // A folder that may not be written holds nothing; the Save then
+        // fails at its journal with the usual message.
+        if (error != ERROR_SHARING_VIOLATION)
+            return Holding::Taken;
+        if (GetTickCount64() >= deadline)
+            return Holding::HeldElsewhere;
+        Sleep(20);
+    }
+}
+
+void releaseFolder(intptr_t handle) noexcept
+{
+    if (handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
 } // namespace detail
 } // namespace platform
 } // namespace deck

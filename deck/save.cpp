@@ -117,8 +117,11 @@ void saveDecks(const CardList& cards, const DeckTable& table)
     validateDecks(cards, validated);
     const std::string stateText = buildStateText(cards, validated);
 
-    // An earlier Save of this window that could not be undone in full is
-    // put right first, so its journal never acts on this Save's files.
+    // Another editor's Save in this folder ends before this one starts. An
+    // earlier Save of this window that could not be undone in full is then
+    // put right, so its journal never acts on this Save's files; files that
+    // an earlier Save could not remove do not stop this one.
+    platform::SaveLock lock;
     repairInterruptedSave();
 
     // Both files are written in full beside the old ones, and the old ones

@@ -27,6 +27,8 @@ public:
     virtual bool refuses(const std::string& /*from*/, const std::string& /*to*/) { return false; }
     // The token a Save takes; nullopt for a random one.
     virtual std::optional<std::string> token() { return std::nullopt; }
+    // How long a Save waits for another editor's Save in the same folder.
+    virtual int folderWaitMs() { return 5000; }
 };
 
 // The hooks in force: the program's own unless others are installed.

@@ -75,6 +75,17 @@ template <typename Files> void syncFolders(const Files& files)
 
 } // namespace
 
+SaveLock::SaveLock()
+{
+    if (detail::holdFolder(handle_, saveHooks().folderWaitMs()) != detail::Holding::Taken)
+        throw DeckError("Another deckedit is saving in this folder. Try again.");
+}
+
+SaveLock::~SaveLock()
+{
+    detail::releaseFolder(handle_);
+}
+
 SaveJournal::SaveJournal()
 {
     saveHooks().beforeStep("journal created");

@@ -49,6 +49,22 @@ namespace platform {
 
 class ReplacementFile;
 
+// The working folder held for one Save from before its repair of earlier
+// Saves until after its journal is gone, so that two editors' Saves never
+// interleave their renames.
+class SaveLock {
+public:
+    // Waits a few seconds while another editor's Save holds the folder, then
+    // throws "Another deckedit is saving in this folder. Try again."
+    SaveLock();
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    intptr_t handle_ = -1;
+};
+
 class SaveJournal {
 public:
     // Creates and holds the journal under a new token. Throws "Cannot

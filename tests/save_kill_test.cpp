@@ -23,8 +23,10 @@
 #ifdef _WIN32
 #include "system_api_windows.h"
 #else
+#include <chrono>
 #include <csignal>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #endif
 
@@ -147,6 +149,118 @@ Ended saveEndedAt(int step)
         return Ended::AtStep;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ended::Completed : Ended::Failed;
+}
+
+// Two editors' Saves as two real processes, the renames of one slowed by
+// strace so that the other comes in the middle of them.
+const char* const CopiesVariable = "DECK_SAVE_COPIES";
+const char* const WaitVariable = "DECK_FOLDER_WAIT_MS";
+const char* const MessageFile = "save-message.txt";
+constexpr int RefusedExitCode = 3;
+
+// The saving process: run by startSave only. A refused Save writes its
+// message beside the folder it saved in.
+TEST(OverlappingSave, SavesOnce)
+{
+    const char* copies = std::getenv(CopiesVariable);
+    if (copies == nullptr)
+        GTEST_SKIP() << "run only as a process of its own";
+    test::ScriptedSaveHooks hooks;
+    if (const char* wait = std::getenv(WaitVariable))
+        hooks.waitForFolder(std::atoi(wait));
+    try {
+        saveDecks(fiveCards(), defaultDeckOf(std::atoi(copies)));
+    } catch (const DeckError& e) {
+        test::writeFile("../" + std::string(MessageFile), e.what());
+        ::_exit(RefusedExitCode);
+    }
+    ::_exit(0);
+}
+
+// Starts a Save of that many copies; each of its renames waits delayMs first.
+pid_t startSave(int copies, int delayMs, int folderWaitMs)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::cout.flush();
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    ::setenv(CopiesVariable, std::to_string(copies).c_str(), 1);
+    ::setenv(WaitVariable, std::to_string(folderWaitMs).c_str(), 1);
+    const std::string inject =
+        "inject=rename,renameat,renameat2:delay_enter=" + std::to_string(delayMs * 1000);
+    ::execlp("strace", "strace", "-f", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+             inject.c_str(), self.c_str(), "--gtest_filter=OverlappingSave.SavesOnce", nullptr);
+    ::_exit(127);
+}
+
+// Which Save each file is from: "old", or the copies it holds.
+std::string pairNow()
+{
+    const auto one = [](const std::string& bytes, const std::string& old, const auto& made) {
+        for (int copies : {KilledCopies, NextCopies})
+            if (bytes == made(copies))
+                return std::to_string(copies);
+        return std::string(bytes == old ? "old" : "other");
+    };
+    return "deck.dat " + one(test::readFile("deck.dat"), OldDeck, deckFileOf) + ", cfg.txt " +
+           one(test::readFile("cfg.txt"), OldState, stateFileOf);
+}
+
+int exitCodeOf(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class OverlappingSaves : public test::InTempFolder {
+protected:
+    void SetUp() override
+    {
+        test::InTempFolder::SetUp();
+        test::writeFile("deck.dat", OldDeck);
+        test::writeFile("cfg.txt", OldState);
+        std::filesystem::remove("../" + std::string(MessageFile));
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove("../" + std::string(MessageFile));
+        test::InTempFolder::TearDown();
+    }
+
+    // Starts the first Save and returns once its deck.dat is in place, with
+    // its cfg.txt still to come.
+    pid_t startFirstSave()
+    {
+        const pid_t first = startSave(KilledCopies, 1500, 5000);
+        for (int tick = 0; tick < 1000 && pairNow() != "deck.dat 2, cfg.txt old"; ++tick)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(pairNow(), "deck.dat 2, cfg.txt old");
+        return first;
+    }
+};
+
+TEST_F(OverlappingSaves, ASecondSaveWaitsForTheFirstAndWritesAWholePair)
+{
+    const pid_t first = startFirstSave();
+    const pid_t second = startSave(NextCopies, 0, 5000);
+    EXPECT_EQ(exitCodeOf(first), 0);
+    EXPECT_EQ(exitCodeOf(second), 0);
+    EXPECT_EQ(pairNow(), "deck.dat 3, cfg.txt 3");
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+}
+
+TEST_F(OverlappingSaves, ASecondSaveThatWaitsTooLongSaysSoAndChangesNothing)
+{
+    const pid_t first = startFirstSave();
+    const pid_t second = startSave(NextCopies, 0, 200);
+    EXPECT_EQ(exitCodeOf(second), RefusedExitCode);
+    EXPECT_EQ(exitCodeOf(first), 0);
+    EXPECT_EQ(test::readFile("../" + std::string(MessageFile)),
+              "Another deckedit is saving in this folder. Try again.");
+    EXPECT_EQ(pairNow(), "deck.dat 2, cfg.txt 2");
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
 }
 #endif
 

@@ -35,11 +35,14 @@ public:
     // every Save that changes the file system; it may end the process there.
     // An empty function ends it.
     void watchSteps(StepWatcher watcher);
+    // Saves wait this long for another editor's Save in the folder.
+    void waitForFolder(int ms) { folderWaitMs_ = ms; }
 
     void beforeStep(const std::string& what) override;
     std::size_t writable(std::size_t wanted) override;
     bool refuses(const std::string& from, const std::string& to) override;
     std::optional<std::string> token() override { return token_; }
+    int folderWaitMs() override { return folderWaitMs_; }
 
 private:
     platform::SaveHooks* previous_;
@@ -48,6 +51,7 @@ private:
     RenameRefusal refuses_;
     StepWatcher watcher_;
     int stepsTaken_ = 0;
+    int folderWaitMs_ = SaveHooks().folderWaitMs();
 };
 
 } // namespace deck::test
