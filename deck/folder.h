@@ -21,6 +21,12 @@ std::vector<std::string> folderNames(const std::string& folder);
 // power cut. Nothing to do on Windows, whose renames are written through.
 void syncFolderOf(const std::string& file) noexcept;
 
+// Why a Save could not replace the file and remove what it makes beside it,
+// found before it makes anything; empty where it can. On POSIX: a folder
+// that lets no name go (append-only or immutable), or a shared one (sticky)
+// in which neither the folder nor the file is this user's.
+std::string whyFolderKeepsFiles(const std::string& file);
+
 } // namespace detail
 } // namespace platform
 } // namespace deck

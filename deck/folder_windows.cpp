@@ -33,6 +33,11 @@ std::vector<std::string> folderNames(const std::string& folder)
 
 void syncFolderOf(const std::string&) noexcept {}
 
+std::string whyFolderKeepsFiles(const std::string&)
+{
+    return std::string();
+}
+
 } // namespace detail
 } // namespace platform
 } // namespace deck

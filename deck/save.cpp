@@ -1,6 +1,9 @@
 #include "save.h"
 
 #include "deck_error.h"
+#include "file_errors.h"
+#include "file_path.h"
+#include "folder.h"
 #include "replacement_file.h"
 #include "save_journal.h"
 #include "save_preview.h"
@@ -109,6 +112,22 @@ std::string buildStateText(const CardList& cards, const DeckTable& table)
     return text;
 }
 
+namespace {
+
+// A Save that could not remove what it makes would leave it behind when it
+// fails; where the folder would keep it, nothing is made.
+void checkFoldersLetFilesGo()
+{
+    for (const char* target : {DeckFileName, StateFileName})
+        for (const std::string& file : {std::string(target), platform::detail::replacedPath(target)}) {
+            const std::string reason = platform::detail::whyFolderKeepsFiles(file);
+            if (!reason.empty())
+                throw DeckError(platform::detail::createError(target, reason));
+        }
+}
+
+} // namespace
+
 void saveDecks(const CardList& cards, const DeckTable& table)
 {
     // The grid goes on showing the caller's table, so a failed Save must not
@@ -116,6 +135,7 @@ void saveDecks(const CardList& cards, const DeckTable& table)
     DeckTable validated = table;
     validateDecks(cards, validated);
     const std::string stateText = buildStateText(cards, validated);
+    checkFoldersLetFilesGo();
 
     // Another editor's Save in this folder ends before this one starts. An
     // earlier Save of this window that could not be undone in full is then

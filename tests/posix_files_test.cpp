@@ -5,19 +5,25 @@
 #include "deck_error.h"
 #include "deck_table.h"
 #include "save.h"
+#include "save_journal.h"
 #include "scripted_save_hooks.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 
 using namespace deck;
 namespace fs = std::filesystem;
@@ -193,5 +199,128 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialCase{"a link to a device",
                     [](const std::string& name) { ASSERT_EQ(::symlink("/dev/null", name.c_str()), 0); }}),
     [](const ::testing::TestParamInfo<SpecialCase>& info) { return std::to_string(info.index); });
+
+// A folder that takes new names but lets none go (chattr +a), for as long
+// as the object lives; set() is false where the system does not let the
+// test set it.
+class AppendOnlyFolder {
+public:
+    bool set() { return change(true); }
+    ~AppendOnlyFolder() { change(false); }
+
+private:
+    bool change(bool on)
+    {
+        const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool changed = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (changed) {
+            flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+            changed = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        return changed;
+    }
+};
+
+const std::string OperationNotPermitted = std::strerror(EPERM);
+
+TEST_F(PosixFiles, ASaveInAFolderThatLetsNoFileGoMakesNothing)
+{
+    test::writeFile("deck.dat", "old deck");
+    test::writeFile("cfg.txt", "old state");
+    AppendOnlyFolder appendOnly;
+    if (!appendOnly.set())
+        GTEST_SKIP() << "the system does not let this test make a folder append-only";
+    EXPECT_EQ(errorOf([] { saveDecks(noCards, DeckTable()); }),
+              "Cannot create file \"" + test::pathInFolder("deck.dat") + "\". " + OperationNotPermitted);
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+    EXPECT_EQ(test::readFile("deck.dat"), "old deck");
+    EXPECT_EQ(test::readFile("cfg.txt"), "old state");
+}
+
+TEST_F(PosixFiles, AStartThatCannotRemoveLeftoversSaysWhatIsLeftAndGoesOn)
+{
+    // A Save whose pair stands, cut off before it removed the old files'
+    // second names and its journal.
+    test::writeFile("deck.dat", "new deck");
+    test::writeFile("cfg.txt", "new state");
+    test::writeFile("deck.dat.Tok3n1.old", "old deck");
+    test::writeFile("cfg.txt.Tok3n1.old", "old state");
+    test::writeFile("deckedit.Tok3n1.save", "c11\n");
+    AppendOnlyFolder appendOnly;
+    if (!appendOnly.set())
+        GTEST_SKIP() << "the system does not let this test make a folder append-only";
+    const std::vector<std::string> all = {"cfg.txt", "cfg.txt.Tok3n1.old", "deck.dat", "deck.dat.Tok3n1.old",
+                                          "deckedit.Tok3n1.save"};
+    const auto leftoversAre = [](const std::vector<Leftover>& leftovers) {
+        std::vector<std::string> named;
+        for (const Leftover& left : leftovers) {
+            EXPECT_EQ(left.reason, OperationNotPermitted) << left.path;
+            named.push_back(left.path);
+        }
+        return named;
+    };
+    const std::vector<std::string> expected = {test::pathInFolder("deck.dat.Tok3n1.old"),
+                                               test::pathInFolder("cfg.txt.Tok3n1.old"),
+                                               test::pathInFolder("deckedit.Tok3n1.save")};
+
+    std::vector<Leftover> leftovers;
+    EXPECT_EQ(repairInterruptedSave(&leftovers), RepairOutcome::Completed);
+    EXPECT_EQ(leftoversAre(leftovers), expected);
+    EXPECT_EQ(test::folderEntries(), all);
+    EXPECT_EQ(test::readFile("deck.dat"), "new deck");
+    EXPECT_EQ(test::readFile("cfg.txt"), "new state");
+
+    // The journal now asks only for its files to go: the next start renames
+    // nothing and has nothing new to report.
+    EXPECT_EQ(repairInterruptedSave(&leftovers), RepairOutcome::Nothing);
+    EXPECT_EQ(leftoversAre(leftovers), expected);
+    EXPECT_EQ(test::folderEntries(), all);
+    EXPECT_EQ(test::readFile("deck.dat"), "new deck");
+}
+
+TEST_F(PosixFiles, ASaveInAStickyFolderOfAnotherUsersFilesLeavesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may make the files another user's and save as a third";
+    // A shared folder (mode 1777) whose files another user owns: another
+    // user may write them but not replace or remove them.
+    ASSERT_EQ(::chmod(".", 01777), 0);
+    test::writeFile("deck.dat", "old deck");
+    test::writeFile("cfg.txt", "old state");
+    for (const char* name : {"deck.dat", "cfg.txt"}) {
+        ASSERT_EQ(::chown(name, 1234, 1234), 0);
+        ASSERT_EQ(::chmod(name, 0666), 0);
+    }
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::cout.flush();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeEnds[0]);
+        int code = 1;
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            const std::string message = errorOf([] { saveDecks(noCards, DeckTable()); });
+            code = ::write(pipeEnds[1], message.data(), message.size()) < 0 ? 1 : 0;
+        }
+        ::_exit(code);
+    }
+    ::close(pipeEnds[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(message,
+              "Cannot create file \"" + test::pathInFolder("deck.dat") + "\". " + OperationNotPermitted);
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+    EXPECT_EQ(test::readFile("deck.dat"), "old deck");
+    EXPECT_EQ(test::readFile("cfg.txt"), "old state");
+}
 
 } // namespace
