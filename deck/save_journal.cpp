@@ -351,4 +351,13 @@ std::string repairText(RepairOutcome outcome)
     return std::string();
 }
 
+std::string leftoverText(const std::vector<Leftover>& leftovers)
+{
+    std::string text;
+    for (const Leftover& left : leftovers)
+        text += (text.empty() ? "An interrupted Save left files that could not be removed: " : ", ") +
+                left.path + " (" + left.reason + ")";
+    return text;
+}
+
 } // namespace deck

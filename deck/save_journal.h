@@ -44,6 +44,9 @@ RepairOutcome repairInterruptedSave(std::vector<Leftover>* leftovers = nullptr);
 
 // The status bar's line for what the repair did; empty for nothing.
 std::string repairText(RepairOutcome outcome);
+// The status bar's line for files the repair had to leave, each with where
+// it is and why; empty for none.
+std::string leftoverText(const std::vector<Leftover>& leftovers);
 
 namespace platform {
 

@@ -237,7 +237,12 @@ void TForm1::startup()
             deck::platform::enterFolder(folder_.toLocal8Bit().toStdString());
         // Before anything is read, so the window never shows a pair of
         // files from two Saves.
-        repairNotice_ = QString::fromStdString(deck::repairText(deck::repairInterruptedSave()));
+        std::vector<deck::Leftover> leftovers;
+        const std::string repaired = deck::repairText(deck::repairInterruptedSave(&leftovers));
+        const std::string left = deck::leftoverText(leftovers);
+        // Files that could not be removed do not stop the folder being read.
+        repairNotice_ =
+            displayText(repaired.empty() || left.empty() ? repaired + left : repaired + ". " + left);
         snapshot_ = deck::takeFolderSnapshot();
         deck::readCardList(deck::CardFileName, cards);
         editor::setLiteralTitle(this, displayText(cards, 0));

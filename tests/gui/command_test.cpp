@@ -19,6 +19,14 @@
 #include <memory>
 #include <vector>
 
+#ifdef __linux__
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using namespace window_driver;
@@ -183,6 +191,44 @@ private slots:
         QCOMPARE(form->statusBar()->currentMessage(), statusText(*form));
         QVERIFY(!form->statusBar()->currentMessage().startsWith(QStringLiteral("An interrupted")));
     }
+
+#ifdef __linux__
+    // A folder that lets no name go (chattr +a): the leftovers of a Save
+    // whose pair stands cannot be removed, and the folder is read all the
+    // same.
+    void leftoversThatCannotBeRemovedAreNamedAndTheGridShown()
+    {
+        writeBytes("names.txt", alphaBetaCards());
+        writeBytes("deck.dat", deckFile({{1, 1, 7}}));
+        writeBytes("cfg.txt", "new state");
+        writeBytes("deck.dat.Ab12Cd.old", deckFile({{1, 1, 4}}));
+        writeBytes("deckedit.Ab12Cd.save", "c11\n");
+        const auto appendOnly = [](bool on) {
+            const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            bool changed = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+            flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+            changed = changed && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            return changed;
+        };
+        if (!appendOnly(true))
+            QSKIP("the system does not let this test make a folder append-only");
+        const auto clear = qScopeGuard([&] { appendOnly(false); });
+
+        auto form = openWindow();
+        QCOMPARE(reports, QStringList());
+        const QString denied = QString::fromLocal8Bit(std::strerror(EPERM));
+        QCOMPARE(
+            form->statusBar()->currentMessage(),
+            QStringLiteral("An interrupted Save was completed. An interrupted Save left files that could not "
+                           "be removed: %1 (%3), %2 (%3)")
+                .arg(inFolder("deck.dat.Ab12Cd.old"), inFolder("deckedit.Ab12Cd.save"), denied));
+        QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("7"));
+        QCOMPARE(readBytes("deck.dat"), deckFile({{1, 1, 7}}));
+    }
+#endif
 
     void saveAsksBeforeWritingOverAChangedFile_data()
     {
