@@ -536,6 +536,23 @@ TEST_F(SaveFiles, AnotherEditorsRunningSaveIsLeftAloneAndItsLeftoversGoLater)
     EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
 }
 
+TEST_F(SaveFiles, ASaveWhileAnotherHoldsTheFolderSaysSoAndChangesNothing)
+{
+    writeOldFiles();
+    hooks.waitForFolder(100);
+    WorkedExample example;
+    {
+        // Held as another editor's Save holds it.
+        platform::SaveLock other;
+        EXPECT_EQ(saveError(example.cards, example.table),
+                  "Another deckedit is saving in this folder. Try again.");
+    }
+    expectOldFilesAndNoTemporaries();
+    saveDecks(example.cards, example.table);
+    EXPECT_EQ(test::readFile("deck.dat"), workedExampleDeckFile());
+    EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
+}
+
 TEST_F(SaveFiles, TheUsersOwnFilesNamedLikeASavesAreNeverTouched)
 {
     // Only a journal of this program's Save, and the files it names, are a
