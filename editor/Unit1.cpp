@@ -158,7 +158,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
                     [this, widget, d](const QPoint& pos) { showContextMenu(widget->mapToGlobal(pos), d); });
         }
     }
-    status_->refreshAll(deckFileRead_);
+    status_->refreshAll(reached_);
     if (!repairNotice_.isEmpty())
         status_->showNotice(repairNotice_);
 }
@@ -235,16 +235,19 @@ void TForm1::startup()
     runHandler([this] {
         if (!folder_.isEmpty())
             deck::platform::enterFolder(folder_.toLocal8Bit().toStdString());
+        reached_ = deck::StartupStep::FolderEntered;
         // Before anything is read, so the window never shows a pair of
         // files from two Saves.
         repairNotice_ = QString::fromStdString(deck::repairText(deck::repairInterruptedSave()));
         snapshot_ = deck::takeFolderSnapshot();
+        reached_ = deck::StartupStep::SaveRepaired;
         deck::readCardList(deck::CardFileName, cards);
+        reached_ = deck::StartupStep::CardFileRead;
         editor::setLiteralTitle(this, displayText(cards, 0));
         random = std::make_unique<deck::ClockSeededRandom>();
         placeWindow();
         deck::loadDeckTable(deck::DeckFileName, table);
-        deckFileRead_ = true;
+        reached_ = deck::StartupStep::DeckFileRead;
         buildHeaderLabels();
         for (int row = 1; row <= deck::CardRowCount; ++row)
             buildRow(row);

@@ -37,9 +37,9 @@ void SaveStatus::setHeader(int deck, QLabel* header)
         headers_[deck] = header;
 }
 
-void SaveStatus::refreshAll(bool deckFileRead)
+void SaveStatus::refreshAll(deck::StartupStep reached)
 {
-    deckFileRead_ = deckFileRead;
+    reached_ = reached;
     // Validation looks at all 50 rows and fails on a shorter list.
     hasPreviews_ = cards_.size() > deck::CardRowCount;
     if (hasPreviews_)
@@ -179,9 +179,13 @@ void SaveStatus::show()
 
 QString SaveStatus::summaryText() const
 {
+    // No count can be told of a card file that was never read.
+    const std::string stopped = deck::startupStoppedText(reached_);
+    if (!stopped.empty())
+        return fromUtf8(stopped);
     if (!hasPreviews_)
         return fromUtf8(deck::shortCardListText(cards_.size()));
-    if (!deckFileRead_)
+    if (reached_ != deck::StartupStep::DeckFileRead)
         return fromUtf8(deck::missingDeckFileText());
     return fromUtf8(deck::saveSummaryText(previews_));
 }

@@ -4,6 +4,7 @@
 #include "deck_table.h"
 #include "rules.h"
 #include "save_preview.h"
+#include "startup_step.h"
 
 #include <QHash>
 #include <QObject>
@@ -22,7 +23,8 @@ class QWidget;
 // what Save will do to all of them, or why it cannot run. The headers of the
 // decks Save would clear or reset are marked as warnings, in bold and a
 // warning colour that reads on the window's background, with the reason in
-// their tooltips.
+// their tooltips. Where start-up stopped before the card file was read, the
+// right part says what stopped it.
 //
 // Only the decks of changed cells are looked at again. A card list that
 // lacks rows leaves the deck part empty, as Save would only fail.
@@ -35,9 +37,9 @@ public:
     // says; none until it is given.
     void setHeader(int deck, QLabel* header);
 
-    // Every deck looked at anew, after start-up. deckFileRead: start-up read
-    // the deck file, so the grid was built.
-    void refreshAll(bool deckFileRead = true);
+    // Every deck looked at anew, after start-up, which got as far as
+    // reached: with the deck file read, the grid was built.
+    void refreshAll(deck::StartupStep reached = deck::StartupStep::DeckFileRead);
     void cellsChanged(const deck::CellList& cells);
     // A widget that stands for a deck while the mouse is over it or it has
     // the keyboard focus.
@@ -70,7 +72,7 @@ private:
     QStatusBar* bar_;
     // The bar's right part.
     QLabel* summary_;
-    bool deckFileRead_ = true;
+    deck::StartupStep reached_ = deck::StartupStep::DeckFileRead;
     deck::SavePreview previews_{};
     // Save can be previewed: the card list has every row.
     bool hasPreviews_ = false;
