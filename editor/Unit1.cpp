@@ -159,8 +159,7 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
         }
     }
     status_->refreshAll(reached_);
-    if (!repairNotice_.isEmpty())
-        status_->showNotice(repairNotice_);
+    status_->addStartupNotice(repairNotice_);
 }
 
 TForm1::~TForm1() = default;

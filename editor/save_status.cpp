@@ -51,8 +51,8 @@ void SaveStatus::refreshAll(deck::StartupStep reached)
 
 void SaveStatus::cellsChanged(const deck::CellList& cells)
 {
-    const bool hadNotice = !notice_.isEmpty();
-    notice_.clear();
+    const bool hadNotice = !notices_.isEmpty();
+    notices_.clear();
     if (!hasPreviews_) {
         if (hadNotice)
             show();
@@ -165,10 +165,10 @@ int SaveStatus::shownDeck() const
 void SaveStatus::show()
 {
     shownDeck_ = shownDeck();
-    if (hasPreviews_ && shownDeck_ != 0)
+    if (!notices_.isEmpty())
+        bar_->showMessage(notices_.join(QStringLiteral(". ")));
+    else if (hasPreviews_ && shownDeck_ != 0)
         bar_->showMessage(fromUtf8(deck::deckStatusText(shownDeck_, previews_[shownDeck_])));
-    else if (!notice_.isEmpty())
-        bar_->showMessage(notice_);
     else
         bar_->clearMessage();
     // Set only when it changes: each change is announced to screen readers.
@@ -195,9 +195,11 @@ void SaveStatus::showMessage(const QString& text)
     bar_->showMessage(text);
 }
 
-void SaveStatus::showNotice(const QString& text)
+void SaveStatus::addStartupNotice(const QString& text)
 {
-    notice_ = text;
+    if (text.isEmpty())
+        return;
+    notices_ << text;
     show();
 }
 
