@@ -101,6 +101,23 @@ std::string shortCardListText(int entries)
            "; it needs the title and " + std::to_string(CardRowCount) + " rows";
 }
 
+std::string startupStoppedText(StartupStep reached)
+{
+    const std::string stopped = "Start-up stopped: ";
+    switch (reached) {
+    case StartupStep::Begun:
+        return stopped + "the folder could not be opened";
+    case StartupStep::FolderEntered:
+        return stopped + "an interrupted Save could not be put right";
+    case StartupStep::SaveRepaired:
+        return stopped + CardFileName + " could not be read";
+    case StartupStep::CardFileRead:
+    case StartupStep::DeckFileRead:
+        break;
+    }
+    return std::string();
+}
+
 std::string missingDeckFileText()
 {
     return std::string("No grid: ") + DeckFileName + " could not be read. Save will write both " +

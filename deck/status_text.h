@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save_preview.h"
+#include "startup_step.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,10 @@ std::string refusedAddText(const std::string& cardName, int deck, std::int32_t c
 // Why Save cannot run on a card list without all 50 rows ("names.txt has 30
 // entries; it needs the title and 50 rows").
 std::string shortCardListText(int entries);
+
+// What stopped start-up before it read the card file ("Start-up stopped:
+// names.txt could not be read"); empty once the card file was read.
+std::string startupStoppedText(StartupStep reached);
 
 // Start-up could not read the deck file: no grid was built, and Save writes
 // both files from zero counts.

@@ -158,9 +158,8 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
                     [this, widget, d](const QPoint& pos) { showContextMenu(widget->mapToGlobal(pos), d); });
         }
     }
-    status_->refreshAll(deckFileRead_);
-    if (!repairNotice_.isEmpty())
-        status_->showNotice(repairNotice_);
+    status_->refreshAll(reached_);
+    status_->addStartupNotice(repairNotice_);
 }
 
 TForm1::~TForm1() = default;
@@ -235,6 +234,7 @@ void TForm1::startup()
     runHandler([this] {
         if (!folder_.isEmpty())
             deck::platform::enterFolder(folder_.toLocal8Bit().toStdString());
+        reached_ = deck::StartupStep::FolderEntered;
         // Before anything is read, so the window never shows a pair of
         // files from two Saves.
         std::vector<deck::Leftover> leftovers;
@@ -244,12 +244,14 @@ void TForm1::startup()
         repairNotice_ =
             displayText(repaired.empty() || left.empty() ? repaired + left : repaired + ". " + left);
         snapshot_ = deck::takeFolderSnapshot();
+        reached_ = deck::StartupStep::SaveRepaired;
         deck::readCardList(deck::CardFileName, cards);
+        reached_ = deck::StartupStep::CardFileRead;
         editor::setLiteralTitle(this, displayText(cards, 0));
         random = std::make_unique<deck::ClockSeededRandom>();
         placeWindow();
         deck::loadDeckTable(deck::DeckFileName, table);
-        deckFileRead_ = true;
+        reached_ = deck::StartupStep::DeckFileRead;
         buildHeaderLabels();
         for (int row = 1; row <= deck::CardRowCount; ++row)
             buildRow(row);

@@ -7,6 +7,7 @@
 #include "grid_view.h"
 #include "random_source.h"
 #include "rules.h"
+#include "startup_step.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -116,6 +117,6 @@ private:
     QSize wantedOuterSize_;
     QPoint wantedPlace_;
     QSize appliedFrame_;
-    // Start-up got the deck table from its file.
-    bool deckFileRead_ = false;
+    // How far start-up got: each of its steps moves it on.
+    deck::StartupStep reached_ = deck::StartupStep::Begun;
 };

@@ -37,9 +37,9 @@ void SaveStatus::setHeader(int deck, QLabel* header)
         headers_[deck] = header;
 }
 
-void SaveStatus::refreshAll(bool deckFileRead)
+void SaveStatus::refreshAll(deck::StartupStep reached)
 {
-    deckFileRead_ = deckFileRead;
+    reached_ = reached;
     // Validation looks at all 50 rows and fails on a shorter list.
     hasPreviews_ = cards_.size() > deck::CardRowCount;
     if (hasPreviews_)
@@ -51,8 +51,8 @@ void SaveStatus::refreshAll(bool deckFileRead)
 
 void SaveStatus::cellsChanged(const deck::CellList& cells)
 {
-    const bool hadNotice = !notice_.isEmpty();
-    notice_.clear();
+    const bool hadNotice = !notices_.isEmpty();
+    notices_.clear();
     if (!hasPreviews_) {
         if (hadNotice)
             show();
@@ -165,10 +165,10 @@ int SaveStatus::shownDeck() const
 void SaveStatus::show()
 {
     shownDeck_ = shownDeck();
-    if (hasPreviews_ && shownDeck_ != 0)
+    if (!notices_.isEmpty())
+        bar_->showMessage(notices_.join(QStringLiteral(". ")));
+    else if (hasPreviews_ && shownDeck_ != 0)
         bar_->showMessage(fromUtf8(deck::deckStatusText(shownDeck_, previews_[shownDeck_])));
-    else if (!notice_.isEmpty())
-        bar_->showMessage(notice_);
     else
         bar_->clearMessage();
     // Set only when it changes: each change is announced to screen readers.
@@ -179,9 +179,13 @@ void SaveStatus::show()
 
 QString SaveStatus::summaryText() const
 {
+    // No count can be told of a card file that was never read.
+    const std::string stopped = deck::startupStoppedText(reached_);
+    if (!stopped.empty())
+        return fromUtf8(stopped);
     if (!hasPreviews_)
         return fromUtf8(deck::shortCardListText(cards_.size()));
-    if (!deckFileRead_)
+    if (reached_ != deck::StartupStep::DeckFileRead)
         return fromUtf8(deck::missingDeckFileText());
     return fromUtf8(deck::saveSummaryText(previews_));
 }
@@ -191,9 +195,11 @@ void SaveStatus::showMessage(const QString& text)
     bar_->showMessage(text);
 }
 
-void SaveStatus::showNotice(const QString& text)
+void SaveStatus::addStartupNotice(const QString& text)
 {
-    notice_ = text;
+    if (text.isEmpty())
+        return;
+    notices_ << text;
     show();
 }
 

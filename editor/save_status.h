@@ -4,11 +4,13 @@
 #include "deck_table.h"
 #include "rules.h"
 #include "save_preview.h"
+#include "startup_step.h"
 
 #include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -22,7 +24,10 @@ class QWidget;
 // what Save will do to all of them, or why it cannot run. The headers of the
 // decks Save would clear or reset are marked as warnings, in bold and a
 // warning colour that reads on the window's background, with the reason in
-// their tooltips.
+// their tooltips. What start-up did by itself, such as putting right an
+// interrupted Save, stands in the left part until the first edit; where
+// start-up stopped before the card file was read, the right part says what
+// stopped it.
 //
 // Only the decks of changed cells are looked at again. A card list that
 // lacks rows leaves the deck part empty, as Save would only fail.
@@ -35,9 +40,11 @@ public:
     // says; none until it is given.
     void setHeader(int deck, QLabel* header);
 
-    // Every deck looked at anew, after start-up. deckFileRead: start-up read
-    // the deck file, so the grid was built.
-    void refreshAll(bool deckFileRead = true);
+    // Every deck looked at anew, after start-up, which got as far as
+    // reached: with the deck file read, the grid was built.
+    void refreshAll(deck::StartupStep reached = deck::StartupStep::DeckFileRead);
+    // Counts changed, or an edit was made that changed none: the first
+    // ends the start-up notices.
     void cellsChanged(const deck::CellList& cells);
     // A widget that stands for a deck while the mouse is over it or it has
     // the keyboard focus.
@@ -50,8 +57,10 @@ public:
     void showMessage(const QString& text);
     // Says why "+" took no copy, as such a message.
     void showRefusedAdd(const QString& cardName, int row, int deck);
-    // A line of news shown in place of the summary until a count changes.
-    void showNotice(const QString& text);
+    // A line of what start-up did by itself, shown in the left part in place
+    // of any deck's status until the first edit, after the lines added
+    // before it. Empty text adds none.
+    void addStartupNotice(const QString& text);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,7 +79,7 @@ private:
     QStatusBar* bar_;
     // The bar's right part.
     QLabel* summary_;
-    bool deckFileRead_ = true;
+    deck::StartupStep reached_ = deck::StartupStep::DeckFileRead;
     deck::SavePreview previews_{};
     // Save can be previewed: the card list has every row.
     bool hasPreviews_ = false;
@@ -85,5 +94,5 @@ private:
     QSet<const QObject*> themed_;
     // Whether each deck's header is drawn marked.
     std::array<bool, deck::DeckCount + 1> markShown_{};
-    QString notice_;
+    QStringList notices_;
 };

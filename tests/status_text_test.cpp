@@ -94,4 +94,15 @@ TEST(StatusText, WhySaveCannotRunOrWhatItWrites)
               "cfg.txt, the Default deck with one copy of each card that is not barred");
 }
 
+TEST(StatusText, WhereStartUpStoppedBeforeTheCardFileWasRead)
+{
+    EXPECT_EQ(startupStoppedText(StartupStep::Begun), "Start-up stopped: the folder could not be opened");
+    EXPECT_EQ(startupStoppedText(StartupStep::FolderEntered),
+              "Start-up stopped: an interrupted Save could not be put right");
+    EXPECT_EQ(startupStoppedText(StartupStep::SaveRepaired), "Start-up stopped: names.txt could not be read");
+    // Once names.txt was read, the card list's own text says what it lacks.
+    EXPECT_EQ(startupStoppedText(StartupStep::CardFileRead), "");
+    EXPECT_EQ(startupStoppedText(StartupStep::DeckFileRead), "");
+}
+
 } // namespace

@@ -165,6 +165,48 @@ private slots:
         QCOMPARE(reports, QStringList());
     }
 
+    // What start-up's repair did stays in the left part whatever deck the
+    // mouse or the focus is on, until the first edit.
+    void repairLineStaysUntilTheFirstEdit()
+    {
+        // A Save cut off while it wrote its new files: the next start undoes it.
+        writeBytes("deck.dat.Ab12Cd.new", deckFile({{1, 1, 9}}));
+        writeBytes("deckedit.Ab12Cd.save", QByteArray());
+        auto form = openGrid();
+        activate(*form);
+        QCOMPARE(reports, QStringList());
+        const QString repaired = QStringLiteral("An interrupted Save was undone");
+        QCOMPARE(statusText(*form), repaired);
+
+        QTest::mouseMove(form->headerLabels[5], QPoint(2, 2));
+        QCOMPARE(statusText(*form), repaired);
+        QTest::mouseMove(form->grid(), countAt(4, 4));
+        QCOMPARE(statusText(*form), repaired);
+        QTest::mouseMove(form->emptyButtons[14], QPoint(30, 15));
+        QCOMPARE(statusText(*form), repaired);
+        form->Button3->setFocus(Qt::OtherFocusReason);
+        checkFocusMoves(*form, {{Qt::Key_Tab, "Add one Alpha to Default"}});
+        QCOMPARE(statusText(*form), repaired);
+        form->emptyButtons[2]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(statusText(*form), repaired);
+        QCOMPARE(summaryText(*form),
+                 QStringLiteral("Save will clear PAL 1, PAL 3, AI; Default will be reset"));
+
+        // A "+" that takes PAL 2's first copy gives the bar back to the
+        // decks: the one under the mouse, then the one the click focused.
+        clickAt(*form, plusAt(1, 3));
+        QCOMPARE(shownCount(*form, 1, 3), QStringLiteral("1"));
+        const QString pal2 =
+            QStringLiteral("PAL 2: 1 card, 1 different. Save will clear it: a deck needs at least 5 "
+                           "different cards.");
+        QCOMPARE(statusText(*form), pal2);
+        QTest::mouseMove(form->headerLabels[5], QPoint(2, 2));
+        QCOMPARE(statusText(*form), QStringLiteral("PAL 3: 29 cards, 2 different. Save will clear it: a "
+                                                   "deck needs at least 5 different cards."));
+        QTest::mouseMove(form->Label1, QPoint(2, 2));
+        QCOMPARE(statusText(*form), pal2);
+    }
+
     void refusedPlusSaysWhyUntilTheStatusChanges()
     {
         auto form = openGrid();

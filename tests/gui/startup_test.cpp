@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -136,11 +137,64 @@ private slots:
         QCOMPARE(runLoop([&] { click(form->Button2); }, 5000), EndedByProgram);
     }
 
+    // A start that stopped before names.txt was read: the error box says
+    // why, and the status bar names the step that stopped rather than a
+    // size of the card list. names.txt is there, unread, where it can be.
+    void aStartThatStoppedBeforeTheCardFileSaysWhere_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("withCardFile");
+        QTest::addColumn<QStringList>("madeFolders");
+        QTest::addColumn<bool>("leftoverOfASave");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("said");
+        const QString unread = QStringLiteral("Start-up stopped: names.txt could not be read");
+        QTest::newRow("no names.txt")
+            << QString() << false << QStringList() << false << "Cannot open file" << unread;
+        QTest::newRow("a folder named names.txt")
+            << QString() << false << QStringList{"names.txt"} << false << "Cannot open file" << unread;
+        QTest::newRow("a folder that cannot be entered")
+            << "No Such Folder" << true << QStringList() << false << "Cannot open folder"
+            << "Start-up stopped: the folder could not be opened";
+        // The Save's old deck.dat cannot go back over a folder in its place.
+        QTest::newRow("an interrupted Save that cannot be undone")
+            << QString() << true << QStringList{"deck.dat"} << true << "Cannot restore file"
+            << "Start-up stopped: an interrupted Save could not be put right";
+    }
+
+    void aStartThatStoppedBeforeTheCardFileSaysWhere()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, withCardFile);
+        QFETCH(QStringList, madeFolders);
+        QFETCH(bool, leftoverOfASave);
+        QFETCH(QString, reported);
+        QFETCH(QString, said);
+        if (withCardFile)
+            writeBytes("names.txt", allRowsCards());
+        for (const QString& made : madeFolders)
+            QVERIFY(QDir().mkdir(made));
+        if (leftoverOfASave) {
+            writeBytes("deck.dat.Ab12Cd.old", gridDecks());
+            writeBytes("deckedit.Ab12Cd.save", QByteArray());
+        }
+
+        auto form = openWindow(folder);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].startsWith(reported), qPrintable(reports[0]));
+        QCOMPARE(gridInterface(*form)->childCount(), 0);
+        QCOMPARE(summaryText(*form), said);
+        QCOMPARE(statusText(*form), QString());
+    }
+
     void emptyCardFileFailsAtTheTitle()
     {
         writeBytes("names.txt", " \r\n\t ");
         auto form = openWindow();
         QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (0)")});
+        // names.txt was read: its size is what Save lacks.
+        QCOMPARE(summaryText(*form),
+                 QStringLiteral("names.txt has 0 entries; it needs the title and 50 rows"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
         QCOMPARE(form->panes()->deckHeaderPane()->findChildren<QWidget*>().size(), 0);
     }

@@ -291,10 +291,11 @@ inline QString inFolder(const QString& name)
     return QDir::toNativeSeparators(QDir::currentPath() + u'/' + name);
 }
 
-// The window as the program opens it, in the working folder, shown.
-inline std::unique_ptr<TForm1> openWindow()
+// The window as the program opens it, in the working folder or the one
+// given, shown.
+inline std::unique_ptr<TForm1> openWindow(const QString& folder = QString())
 {
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(folder);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("window not exposed");
