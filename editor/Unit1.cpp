@@ -159,7 +159,8 @@ TForm1::TForm1(const QString& folder, QWidget* parent)
         }
     }
     status_->refreshAll(reached_);
-    status_->addStartupNotice(repairNotice_);
+    for (const QString& notice : startupNotices_)
+        status_->addStartupNotice(notice);
 }
 
 TForm1::~TForm1() = default;
@@ -237,12 +238,10 @@ void TForm1::startup()
         reached_ = deck::StartupStep::FolderEntered;
         // Before anything is read, so the window never shows a pair of
         // files from two Saves.
-        std::vector<deck::Leftover> leftovers;
-        const std::string repaired = deck::repairText(deck::repairInterruptedSave(&leftovers));
-        const std::string left = deck::leftoverText(leftovers);
         // Files that could not be removed do not stop the folder being read.
-        repairNotice_ =
-            displayText(repaired.empty() || left.empty() ? repaired + left : repaired + ". " + left);
+        std::vector<deck::Leftover> leftovers;
+        startupNotices_ << displayText(deck::repairText(deck::repairInterruptedSave(&leftovers)))
+                        << displayText(deck::leftoverText(leftovers));
         snapshot_ = deck::takeFolderSnapshot();
         reached_ = deck::StartupStep::SaveRepaired;
         deck::readCardList(deck::CardFileName, cards);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -105,8 +106,9 @@ private:
     // deck.dat and cfg.txt as start-up found them (after putting right an
     // interrupted Save), then as the last Save left them.
     deck::FolderSnapshot snapshot_;
-    // What start-up's repair of an interrupted Save did, for the status bar.
-    QString repairNotice_;
+    // What start-up's repair of an interrupted Save did and could not
+    // remove, for the status bar.
+    QStringList startupNotices_;
 
     FrozenPanes* panes_ = nullptr;
     SaveStatus* status_ = nullptr;
