@@ -176,7 +176,8 @@ private slots:
             QVERIFY(QDir().mkdir(made));
         if (leftoverOfASave) {
             writeBytes("deck.dat.Ab12Cd.old", gridDecks());
-            writeBytes("deckedit.Ab12Cd.save", QByteArray());
+            // A Save being undone: its old deck.dat is to go back.
+            writeBytes("deckedit.Ab12Cd.save", "u11\n");
         }
 
         auto form = openWindow(folder);
