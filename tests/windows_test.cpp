@@ -5,6 +5,7 @@
 #include "deck_error.h"
 #include "deck_table.h"
 #include "file_reader.h"
+#include "file_snapshot.h"
 #include "replacement_file.h"
 #include "save.h"
 #include "state_file_bytes.h"
@@ -236,6 +237,24 @@ TEST_P(HeldOpenTest, SaveWithTheStateFileHeldKeepsBothOldFiles)
     CloseHandle(holder_);
     holder_ = INVALID_HANDLE_VALUE;
     EXPECT_EQ(fileBytes(L"cfg.txt"), "old state");
+}
+
+// Opened for its attributes alone, the file tells its size, time and
+// identity however another program shares it; its bytes then count once it
+// is free again.
+TEST_P(HeldOpenTest, TheSnapshotOfAHeldFileStillTellsItsSizeAndTime)
+{
+    writeFile(L"deck.dat", std::string(2800, '\x01'));
+    hold(L"deck.dat");
+    const deck::FolderSnapshot then = deck::takeFolderSnapshot();
+    EXPECT_TRUE(then.deckFile.isFile);
+    EXPECT_EQ(then.deckFile.size, 2800u);
+    EXPECT_EQ(deck::filesChangedSince(then), std::vector<std::string>());
+    CloseHandle(holder_);
+    holder_ = INVALID_HANDLE_VALUE;
+    EXPECT_EQ(deck::filesChangedSince(then), std::vector<std::string>());
+    writeFile(L"deck.dat", std::string(2801, '\x01'));
+    EXPECT_EQ(deck::filesChangedSince(then), std::vector<std::string>{"deck.dat"});
 }
 
 class ReadOnlyTest : public FolderTest {
