@@ -117,6 +117,11 @@ void saveDecks(const CardList& cards, const DeckTable& table)
     validateDecks(cards, validated);
     const std::string stateText = buildStateText(cards, validated);
 
+    // A device, FIFO or folder in either file's place is refused before
+    // anything in the folder changes.
+    platform::checkReplaceable(DeckFileName);
+    platform::checkReplaceable(StateFileName);
+
     // An earlier Save of this window that could not be undone in full is
     // put right first, so its journal never acts on this Save's files.
     repairInterruptedSave();
