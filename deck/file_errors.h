@@ -11,6 +11,13 @@ namespace deck {
 namespace platform {
 namespace detail {
 
+// The cause for a name that is no regular file (a FIFO, socket or device),
+// which the program neither reads nor replaces.
+inline const char* notRegularFileText()
+{
+    return "Not a regular file.";
+}
+
 inline std::string openError(const std::string& name, const std::string& reason)
 {
     return "Cannot open file \"" + fullPath(name) + "\". " + reason;

@@ -19,7 +19,9 @@ FileReader::FileReader(const std::string& name)
     // open at all: what the name is decides first. Not blocking on the open
     // covers a FIFO put in the file's place in between.
     struct stat info {};
-    const auto notRegular = [&name] { return DeckError(detail::openError(name, "Not a regular file.")); };
+    const auto notRegular = [&name] {
+        return DeckError(detail::openError(name, detail::notRegularFileText()));
+    };
     if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         throw notRegular();
     const int fd = detail::openFile(name, O_RDONLY | O_NONBLOCK | O_NOCTTY);

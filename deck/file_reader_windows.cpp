@@ -19,7 +19,7 @@ FileReader::FileReader(const std::string& name)
     LARGE_INTEGER size{};
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
-        throw DeckError(detail::openError(name, "Not a regular file."));
+        throw DeckError(detail::openError(name, detail::notRegularFileText()));
     }
     if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
         const DWORD error = GetLastError();

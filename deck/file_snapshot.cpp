@@ -8,7 +8,7 @@ namespace deck {
 
 namespace {
 
-// FNV-1a: a byte changed anywhere changes it.
+// FNV-1a: a byte changed anywhere in what was read changes it.
 std::uint64_t digestOf(const std::string& bytes)
 {
     std::uint64_t hash = 14695981039346656037ull;
@@ -25,10 +25,11 @@ FileState stateOf(const std::string& name)
     if (!state.isFile)
         return state;
     try {
-        state.digest = digestOf(platform::readWholeFile(name));
+        state.digest = digestOf(platform::readFileStart(name, DigestedBytes));
         state.bytesRead = true;
     } catch (const DeckError&) {
-        // Held by another program or unreadable: size and time still tell.
+        // Held by another program or unreadable: size, time and identity
+        // still tell.
     }
     return state;
 }
@@ -37,8 +38,8 @@ bool differs(const FileState& then, const FileState& now)
 {
     if (!then.isFile || !now.isFile)
         return false;
-    return then.size != now.size || then.time != now.time ||
-           (then.bytesRead && now.bytesRead && then.digest != now.digest);
+    return then.size != now.size || then.time != now.time || then.volume != now.volume ||
+           then.index != now.index || (then.bytesRead && now.bytesRead && then.digest != now.digest);
 }
 
 } // namespace

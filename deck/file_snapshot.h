@@ -3,6 +3,7 @@
 // What deck.dat and cfg.txt were on disk when the window read the folder or
 // last saved, so that Save sees a change another program made since.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,14 +11,25 @@
 namespace deck {
 
 // One file as it was: whether it was a regular file and, if so, its size,
-// its time of last change and a digest of its bytes (where it could be read).
+// its time of last change, which file it was (another put in its place is a
+// change even with the same bytes and time) and a digest of the bytes at its
+// start (where they could be read).
 struct FileState {
     bool isFile = false;
     std::uint64_t size = 0;
     std::int64_t time = 0;
+    // The file system's volume and the file's number on it.
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
     bool bytesRead = false;
     std::uint64_t digest = 0;
 };
+
+// How much of a file's start the digest covers: all that is read of
+// deck.dat, and every cfg.txt that Save writes for names of a few hundred
+// bytes; the size and time tell of changes further on. A snapshot then costs
+// the same whatever the files' sizes.
+constexpr std::size_t DigestedBytes = 256 * 1024;
 
 struct FolderSnapshot {
     FileState deckFile;
@@ -28,16 +40,17 @@ struct FolderSnapshot {
 FolderSnapshot takeFolderSnapshot();
 
 // The names of the files ("deck.dat", then "cfg.txt") that are regular
-// files now and were then, and whose size, time or bytes differ. A file
-// that is gone now, or that was none then, is not among them.
+// files now and were then, and whose size, time, identity or first bytes
+// differ. A file that is gone now, or that was none then, is not among them.
 std::vector<std::string> filesChangedSince(const FolderSnapshot& then);
 
 // The question Save asks before it writes over such a file.
 std::string changedFileQuestion(const std::string& name);
 
 namespace platform::detail {
-// Whether the name (its links followed) is a regular file, with its size and
-// time; the digest is left to the caller.
+// Whether the name (its links followed) is a regular file, with its size,
+// time and identity, none of its bytes read; the digest is left to the
+// caller.
 FileState fileState(const std::string& name);
 } // namespace platform::detail
 

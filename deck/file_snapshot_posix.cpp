@@ -13,6 +13,8 @@ FileState fileState(const std::string& name)
     state.isFile = true;
     state.size = static_cast<std::uint64_t>(info.st_size);
     state.time = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    state.volume = static_cast<std::uint64_t>(info.st_dev);
+    state.index = static_cast<std::uint64_t>(info.st_ino);
     return state;
 }
 

@@ -74,6 +74,14 @@ private:
     State state_ = State::Open;
 };
 
+// Throws "Cannot create file" naming the target where no new file may go in
+// its place, as the constructor does before it writes anything: a folder,
+// with the system's cause, or anything else that is no regular file (a FIFO,
+// socket or device, or a link to one), "Not a regular file.", which the
+// rename at commit would replace by a file. A target that is not there is
+// none of these.
+void checkReplaceable(const std::string& target);
+
 namespace detail {
 
 // The names beside a replaced file that belong to the Save of that token:

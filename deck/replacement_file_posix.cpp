@@ -17,20 +17,43 @@
 namespace deck {
 namespace platform {
 
+namespace {
+
+// Whether a regular file is in the place of the replaced file, with what the
+// system says of it; throws where nothing may replace what is there.
+bool oldFileAt(const std::string& target, const std::string& replaced, struct stat& info)
+{
+    if (::stat(replaced.c_str(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return false;
+        throw DeckError(detail::createError(target, detail::systemErrorText(error)));
+    }
+    // A folder in the target's place could only fail at commit, after the
+    // other file was replaced; finding it now keeps both old files.
+    if (S_ISDIR(info.st_mode))
+        throw DeckError(detail::createError(target, detail::systemErrorText(EISDIR)));
+    // The rename would put a file in place of a device node or FIFO (in /dev
+    // for a link there) and never reach the device.
+    if (!S_ISREG(info.st_mode))
+        throw DeckError(detail::createError(target, detail::notRegularFileText()));
+    return true;
+}
+
+} // namespace
+
+void checkReplaceable(const std::string& target)
+{
+    struct stat info {};
+    oldFileAt(target, detail::replacedPath(target), info);
+}
+
 ReplacementFile::ReplacementFile(const std::string& target, const std::string& token)
     : target_(target), replaced_(detail::replacedPath(target)),
       temporary_(detail::temporaryName(replaced_, token)), kept_(detail::keptName(replaced_, token))
 {
     struct stat info {};
-    if (::stat(replaced_.c_str(), &info) == 0) {
-        // A folder in the target's place could only fail at commit, after
-        // the other file was replaced; finding it now keeps both old files.
-        if (S_ISDIR(info.st_mode))
-            throw DeckError(detail::createError(target_, detail::systemErrorText(EISDIR)));
-        hadOld_ = true;
-    } else if (errno != ENOENT) {
-        throw DeckError(detail::createError(target_, detail::systemErrorText(errno)));
-    }
+    hadOld_ = oldFileAt(target_, replaced_, info);
     saveHooks().beforeStep("new " + target_ + " created");
     // Made new, never opened where it is: the name is this Save's alone.
     int fd = detail::openFile(temporary_, O_WRONLY | O_CREAT | O_EXCL);

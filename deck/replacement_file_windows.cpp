@@ -1,5 +1,6 @@
 // The Windows side of ReplacementFile: a target that another program holds
-// open or that is read-only is refused before anything is written.
+// open, that is read-only or that is no file on a disk (a device, a pipe) is
+// refused before anything is written.
 #include "replacement_file.h"
 
 #include "deck_error.h"
@@ -13,10 +14,35 @@
 namespace deck {
 namespace platform {
 
+void checkReplaceable(const std::string& target)
+{
+    // Opened for its attributes alone, through links and other reparse
+    // points, as a folder too: what the system then says is what is there.
+    // A name that does not open is left to the constructor's own probe.
+    HANDLE file = CreateFileW(detail::widePath(target).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    const DWORD type = GetFileType(file);
+    BY_HANDLE_FILE_INFORMATION info{};
+    const DWORD attributes = GetFileInformationByHandle(file, &info) ? info.dwFileAttributes : 0;
+    CloseHandle(file);
+    // A folder is refused as opening it as a file would be, before the
+    // other file is written.
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        throw DeckError(detail::createError(target, detail::accessDeniedText()));
+    // A device name (NUL, COM1...) or a pipe, or a link to one, opens like a
+    // file, but a file renamed over it would never reach the device.
+    if (type != FILE_TYPE_DISK || (attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+        throw DeckError(detail::createError(target, detail::notRegularFileText()));
+}
+
 ReplacementFile::ReplacementFile(const std::string& target, const std::string& token)
     : target_(target), replaced_(target), temporary_(detail::temporaryName(replaced_, token)),
       kept_(detail::keptName(replaced_, token))
 {
+    checkReplaceable(target_);
     // A target that another program holds open could not be replaced at
     // commit; finding that out now, before anything is written, gives the
     // sharing violation itself as the cause.

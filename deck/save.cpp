@@ -135,6 +135,10 @@ void saveDecks(const CardList& cards, const DeckTable& table)
     DeckTable validated = table;
     validateDecks(cards, validated);
     const std::string stateText = buildStateText(cards, validated);
+    // A device, FIFO or folder in either file's place, or a folder that
+    // would keep what Save makes, is refused before anything changes.
+    platform::checkReplaceable(DeckFileName);
+    platform::checkReplaceable(StateFileName);
     checkFoldersLetFilesGo();
 
     // Another editor's Save in this folder ends before this one starts. An

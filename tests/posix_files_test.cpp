@@ -1,5 +1,5 @@
 // What only POSIX file systems have: folders that open like files, symbolic
-// links and permission bits.
+// links, FIFOs and permission bits.
 #include "card_file.h"
 #include "card_list.h"
 #include "deck_error.h"
@@ -20,10 +20,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <tuple>
 
 using namespace deck;
 namespace fs = std::filesystem;
@@ -322,5 +324,89 @@ TEST_F(PosixFiles, ASaveInAStickyFolderOfAnotherUsersFilesLeavesNothing)
     EXPECT_EQ(test::readFile("deck.dat"), "old deck");
     EXPECT_EQ(test::readFile("cfg.txt"), "old state");
 }
+
+// Save puts a new file in place of each target by a rename, which would
+// put a regular file in the place of a device node or FIFO (as root, in
+// /dev for a link there). Every step is refused, so that even a Save that
+// went ahead could change nothing: the Save must refuse before its first.
+struct NoFileCase {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    // What the folder holds for the target and what it made beside it.
+    std::function<std::vector<std::string>(const std::string&)> entries;
+};
+
+void PrintTo(const NoFileCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class NoFileToReplace : public test::InTempFolder,
+                        public ::testing::WithParamInterface<std::tuple<const char*, NoFileCase>> {
+protected:
+    test::ScriptedSaveHooks hooks;
+};
+
+// Each entry of the working folder: a link with where it points, a FIFO, a
+// regular file with its bytes.
+std::vector<std::string> folderListing()
+{
+    std::vector<std::string> listing;
+    for (const std::string& name : test::folderEntries()) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(name.c_str(), &info), 0) << name;
+        if (S_ISLNK(info.st_mode))
+            listing.push_back(name + " -> " + fs::read_symlink(name).string());
+        else if (S_ISFIFO(info.st_mode))
+            listing.push_back(name + " FIFO");
+        else if (S_ISREG(info.st_mode))
+            listing.push_back(name + " \"" + test::readFile(name) + "\"");
+        else
+            listing.push_back(name + " other");
+    }
+    return listing;
+}
+
+TEST_P(NoFileToReplace, SaveRefusesAndChangesNothing)
+{
+    const std::string target = std::get<0>(GetParam());
+    const NoFileCase& c = std::get<1>(GetParam());
+    const std::string other = target == DeckFileName ? StateFileName : DeckFileName;
+    test::writeFile(other, "old " + other);
+    c.make(target);
+    std::vector<std::string> expected = c.entries(target);
+    expected.push_back(other + " \"old " + other + "\"");
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(folderListing(), expected);
+    hooks.watchSteps(
+        [](int, const std::string& what) { throw DeckError("a Save step was not refused: " + what); });
+
+    EXPECT_EQ(errorOf([] { saveDecks(noCards, DeckTable()); }),
+              "Cannot create file \"" + test::pathInFolder(target) + "\". Not a regular file.");
+    EXPECT_EQ(folderListing(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PosixFiles, NoFileToReplace,
+    ::testing::Combine(
+        ::testing::Values("deck.dat", "cfg.txt"),
+        ::testing::Values(
+            NoFileCase{
+                "a link to a device",
+                [](const std::string& name) { ASSERT_EQ(::symlink("/dev/null", name.c_str()), 0); },
+                [](const std::string& name) { return std::vector<std::string>{name + " -> /dev/null"}; }},
+            NoFileCase{"a FIFO", [](const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); },
+                       [](const std::string& name) { return std::vector<std::string>{name + " FIFO"}; }},
+            NoFileCase{"a link to a FIFO",
+                       [](const std::string& name) {
+                           ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+                           ASSERT_EQ(::symlink("pipe", name.c_str()), 0);
+                       },
+                       [](const std::string& name) {
+                           return std::vector<std::string>{name + " -> pipe", "pipe FIFO"};
+                       }})),
+    [](const ::testing::TestParamInfo<NoFileToReplace::ParamType>& info) {
+        return std::string(std::get<0>(info.param)).substr(0, 3) + std::to_string(info.index % 3);
+    });
 
 } // namespace

@@ -230,10 +230,10 @@ protected:
     }
 
     // Starts the first Save and returns once its deck.dat is in place, with
-    // its cfg.txt still to come.
-    pid_t startFirstSave()
+    // its cfg.txt still to come in delayMs.
+    pid_t startFirstSave(int delayMs)
     {
-        const pid_t first = startSave(KilledCopies, 1500, 5000);
+        const pid_t first = startSave(KilledCopies, delayMs, 5000);
         for (int tick = 0; tick < 1000 && pairNow() != "deck.dat 2, cfg.txt old"; ++tick)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(pairNow(), "deck.dat 2, cfg.txt old");
@@ -243,7 +243,7 @@ protected:
 
 TEST_F(OverlappingSaves, ASecondSaveWaitsForTheFirstAndWritesAWholePair)
 {
-    const pid_t first = startFirstSave();
+    const pid_t first = startFirstSave(1500);
     const pid_t second = startSave(NextCopies, 0, 5000);
     EXPECT_EQ(exitCodeOf(first), 0);
     EXPECT_EQ(exitCodeOf(second), 0);
@@ -253,7 +253,9 @@ TEST_F(OverlappingSaves, ASecondSaveWaitsForTheFirstAndWritesAWholePair)
 
 TEST_F(OverlappingSaves, ASecondSaveThatWaitsTooLongSaysSoAndChangesNothing)
 {
-    const pid_t first = startFirstSave();
+    // Long enough for the second process to start and give up on a busy
+    // machine.
+    const pid_t first = startFirstSave(5000);
     const pid_t second = startSave(NextCopies, 0, 200);
     EXPECT_EQ(exitCodeOf(second), RefusedExitCode);
     EXPECT_EQ(exitCodeOf(first), 0);

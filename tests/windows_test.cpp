@@ -5,6 +5,7 @@
 #include "deck_error.h"
 #include "deck_table.h"
 #include "file_reader.h"
+#include "file_snapshot.h"
 #include "replacement_file.h"
 #include "save.h"
 #include "state_file_bytes.h"
@@ -238,6 +239,24 @@ TEST_P(HeldOpenTest, SaveWithTheStateFileHeldKeepsBothOldFiles)
     EXPECT_EQ(fileBytes(L"cfg.txt"), "old state");
 }
 
+// Opened for its attributes alone, the file tells its size, time and
+// identity however another program shares it; its bytes then count once it
+// is free again.
+TEST_P(HeldOpenTest, TheSnapshotOfAHeldFileStillTellsItsSizeAndTime)
+{
+    writeFile(L"deck.dat", std::string(2800, '\x01'));
+    hold(L"deck.dat");
+    const deck::FolderSnapshot then = deck::takeFolderSnapshot();
+    EXPECT_TRUE(then.deckFile.isFile);
+    EXPECT_EQ(then.deckFile.size, 2800u);
+    EXPECT_EQ(deck::filesChangedSince(then), std::vector<std::string>());
+    CloseHandle(holder_);
+    holder_ = INVALID_HANDLE_VALUE;
+    EXPECT_EQ(deck::filesChangedSince(then), std::vector<std::string>());
+    writeFile(L"deck.dat", std::string(2801, '\x01'));
+    EXPECT_EQ(deck::filesChangedSince(then), std::vector<std::string>{"deck.dat"});
+}
+
 class ReadOnlyTest : public FolderTest {
 protected:
     void SetUp() override { enter(L"deck read-only"); }
@@ -307,16 +326,30 @@ protected:
     void SetUp() override { enter(L"deck device"); }
 };
 
-// A device name opens as a file would, but a console or port gives no card
-// list and may wait for ever; NUL stands for them all.
-TEST_F(DeviceTest, ADeviceIsNoFileToRead)
+// The message for a name that is no regular file, with the verb of what
+// failed.
+void expectNotRegularFile(const std::string& message, const std::string& verb)
 {
-    const std::string message = errorOf([] { deck::platform::readWholeFile("NUL"); });
-    const std::string head = "Cannot open file \"";
+    const std::string head = "Cannot " + verb + " file \"";
     const std::string tail = "\". Not a regular file.";
     ASSERT_GT(message.size(), head.size() + tail.size()) << message;
     EXPECT_EQ(message.substr(0, head.size()), head) << message;
     EXPECT_EQ(message.substr(message.size() - tail.size()), tail) << message;
+}
+
+// A device name opens as a file would, but a console or port gives no card
+// list and may wait for ever; NUL stands for them all.
+TEST_F(DeviceTest, ADeviceIsNoFileToRead)
+{
+    expectNotRegularFile(errorOf([] { deck::platform::readWholeFile("NUL"); }), "open");
+}
+
+// The rename at commit would put a file in the device's place and never
+// reach it: refused before anything is made.
+TEST_F(DeviceTest, ADeviceIsNoFileToReplace)
+{
+    expectNotRegularFile(errorOf([] { deck::platform::ReplacementFile file("NUL", "Tok3n1"); }), "create");
+    EXPECT_EQ(entries(), std::vector<std::wstring>());
 }
 
 // Runs only where the ANSI code page is 932; the Windows test stage starts
