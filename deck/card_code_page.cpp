@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace deck {
@@ -51,6 +52,15 @@ struct Candidate {
     SplitCheck check;
 };
 
+// How unlikely a split is the one its writer meant: the signs of a wrong
+// split, then the rare characters, then the uncommon ones.
+using Doubt = std::tuple<int, int, int>;
+
+Doubt doubtOf(const SplitCheck& check)
+{
+    return {check.faults, check.rare, check.uncommon};
+}
+
 } // namespace
 
 std::optional<CodePage> chooseCardCodePage(const std::string& whole, bool textEnds, const CodePage& system)
@@ -74,27 +84,34 @@ std::optional<CodePage> chooseCardCodePage(const std::string& whole, bool textEn
         if (number != system.number())
             candidates.push_back({CodePage::fromNumber(number), {}});
     std::size_t used = 0;
-    int fewest = std::numeric_limits<int>::max();
+    Doubt least{std::numeric_limits<int>::max(), 0, 0};
     for (Candidate& candidate : candidates) {
         candidate.check = checkCardListSplit(text, candidate.page, UsedEntryCount, textEnds);
         // A clean split of what is there may still go wrong further on.
         if (!candidate.check.complete && candidate.check.faults == 0)
             return std::nullopt;
         used = std::max(used, candidate.check.used);
-        fewest = std::min(fewest, candidate.check.faults);
+        least = std::min(least, doubtOf(candidate.check));
     }
-    const auto best = [fewest](const Candidate& c) { return c.check.faults == fewest; };
+    const auto best = [&least](const Candidate& c) { return c.check.faults == std::get<0>(least); };
+    const auto likeliest = [&least](const Candidate& c) { return doubtOf(c.check) == least; };
+    // A double-byte system code page must also read characters as common as
+    // the likeliest; a single-byte one shows every byte as one of its own
+    // letters or signs.
+    const auto systemWins = [&](const Candidate& c) {
+        return c.page.isDoubleByte() ? likeliest(c) : best(c);
+    };
     const auto isNumber = [](unsigned number) {
         return [number](const Candidate& c) { return c.page.number() == number; };
     };
 
     auto chosen = std::find_if(candidates.begin(), candidates.end(), isNumber(system.number()));
-    if (chosen == candidates.end() || !best(*chosen)) {
+    if (chosen == candidates.end() || !systemWins(*chosen)) {
         const unsigned detected =
             candidateOfDetected(platform::detail::detectedCodePage(text.substr(0, used)));
         chosen = std::find_if(candidates.begin(), candidates.end(), isNumber(detected));
-        if (chosen == candidates.end() || !best(*chosen))
-            chosen = std::find_if(candidates.begin(), candidates.end(), best);
+        if (chosen == candidates.end() || !likeliest(*chosen))
+            chosen = std::find_if(candidates.begin(), candidates.end(), likeliest);
     }
     return chosen->page;
 }

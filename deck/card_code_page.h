@@ -14,10 +14,13 @@ namespace deck {
 // system whose code page is system:
 // - valid UTF-8 (a byte order mark or not) is UTF-8;
 // - otherwise the candidates are the system's legacy code page and 1252,
-//   932, 936, 949, 950, 1251 and 1250; those whose split of the title and
-//   the 50 rows shows the fewest signs of a wrong one (checkCardListSplit)
-//   remain; of them the system's wins, else the detector's answer, else the
-//   first in that order.
+//   932, 936, 949, 950, 1251 and 1250. Of those whose split of the title
+//   and the 50 rows shows the fewest signs of a wrong one
+//   (checkCardListSplit), the likeliest read the fewest rare characters,
+//   then the fewest uncommon ones (CharacterKind). The system's wins if it
+//   is among the likeliest, or single-byte and among the fewest signs; else
+//   the detector's answer if it is among the likeliest; else the first of
+//   them in that order.
 // nullopt while more of the file could still change the answer.
 std::optional<CodePage> chooseCardCodePage(const std::string& text, bool textEnds, const CodePage& system);
 

@@ -58,13 +58,18 @@ public:
         if (codePage_.isLeadByte(first)) {
             if (pos_ + 1 < end_) {
                 n = 2;
-                if (!codePage_.isTrailByte(static_cast<unsigned char>(text_[pos_ + 1])))
+                const auto second = static_cast<unsigned char>(text_[pos_ + 1]);
+                if (codePage_.isTrailByte(second))
+                    count(codePage_.kindOf(first, second));
+                else
                     fault();
             } else if (ends_) {
                 fault();
             }
         } else if (!codePage_.isAssigned(first)) {
             fault();
+        } else if (first >= 0x80) {
+            count(codePage_.kindOf(first));
         }
         if (out != nullptr)
             out->append(text_, pos_, n);
@@ -79,6 +84,9 @@ public:
     }
     void fault() { ++faults_; }
     int faults() const { return faults_; }
+    // The uncommon and rare characters passed.
+    int uncommon() const { return uncommon_; }
+    int rare() const { return rare_; }
 
 private:
     const std::string& text_;
@@ -87,6 +95,14 @@ private:
     bool ends_;
     std::size_t pos_ = 0;
     int faults_ = 0;
+    int uncommon_ = 0;
+    int rare_ = 0;
+
+    void count(CharacterKind kind)
+    {
+        uncommon_ += kind == CharacterKind::Uncommon ? 1 : 0;
+        rare_ += kind == CharacterKind::Rare ? 1 : 0;
+    }
 };
 
 void readQuoted(Scanner& scan, std::string* entry)
@@ -149,6 +165,8 @@ SplitCheck walkEntries(const std::string& text, const CodePage& codePage, int ma
         scan.skipWhiteSpace();
     }
     check.faults = scan.faults();
+    check.uncommon = scan.uncommon();
+    check.rare = scan.rare();
     check.complete = scan.textEnds() || (count == maxEntries && !lastOpen);
     return check;
 }

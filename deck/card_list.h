@@ -70,6 +70,11 @@ struct SplitCheck {
     bool complete = false;
     // Where the split stopped: after the last entry checked.
     std::size_t used = 0;
+    // The uncommon and the rare characters of those entries
+    // (CharacterKind); a character that is a sign of a wrong split counts
+    // only as that.
+    int uncommon = 0;
+    int rare = 0;
 };
 // textEnds tells that text is all there is; otherwise it is the start of a
 // longer file and what may go on after it counts against nothing.

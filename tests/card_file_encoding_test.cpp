@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,18 +77,32 @@ std::string utf16(const std::string& ascii, Utf16 order)
     return out;
 }
 
+// The head of a card file (given entries) and its rows after them, "||".
+std::string withEmptyRows(const std::string& head, std::size_t given, Utf16 order = Utf16::None)
+{
+    std::string file = head;
+    for (std::size_t row = given; row <= 50; ++row)
+        file += order == Utf16::None ? std::string("||\r\n") : utf16("||\r\n", order);
+    return file;
+}
+
 std::string fileOf(const CardFileCase& c)
 {
-    std::string file = c.head;
-    for (std::size_t row = c.entries.size(); row <= 50; ++row)
-        file += c.order == Utf16::None ? std::string("||\r\n") : utf16("||\r\n", c.order);
-    return file;
+    return withEmptyRows(c.head, c.entries.size(), c.order);
 }
 
 Entries padded(Entries entries)
 {
     entries.resize(51);
     return entries;
+}
+
+Entries shownBy(const Entries& entries, const CodePage& codePage)
+{
+    Entries shown;
+    for (const std::string& entry : entries)
+        shown.push_back(platform::decodeForDisplay(entry, codePage));
+    return shown;
 }
 
 const CardFileCase cardFileCases[] = {
@@ -263,10 +278,7 @@ TEST_P(CardFileTable, GivesTheIntendedEntries)
     EXPECT_EQ(cards.codePage().number(), *expected);
     // Shown right where the system's choice is the file's own code page.
     if (*expected == c.underUtf8) {
-        Entries shown;
-        for (const std::string& entry : cards.entries())
-            shown.push_back(platform::decodeForDisplay(entry, cards.codePage()));
-        EXPECT_EQ(shown, padded(c.shown));
+        EXPECT_EQ(shownBy(cards.entries(), cards.codePage()), padded(c.shown));
     }
 }
 
@@ -287,6 +299,86 @@ TEST_P(CardFileTable, IsChosenAlikeForEachSystem)
 }
 
 INSTANTIATE_TEST_SUITE_P(CardFileEncoding, CardFileTable, ::testing::ValuesIn(cardFileCases));
+
+// Short lists, a quoted title and seven common names, from Chinese,
+// Japanese and Korean Windows, each shown in its own characters on a UTF-8
+// system and on each double-byte one: where several code pages split a list
+// as cleanly, the one that reads common characters wins, the system's own
+// only if it reads characters as common. (A single-byte system's own code
+// page shows every list that it splits cleanly in its letters.)
+struct ShortListCase {
+    const char* what;
+    std::string head; // the title and the seven names, a line each
+    unsigned codePage;
+    Entries shown;
+    std::vector<unsigned> systems; // those on which it is shown so
+};
+
+void PrintTo(const ShortListCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+const ShortListCase shortListCases[] = {
+    {"Big5",
+     "|\xA8\xA4\xA6\xE2 \xB3]\xA9w|\r\n\xBC"
+     "C\r\n\xA4M\r\n\xBAj\r\n\xA4}\r\n\xAC\xDE\r\n\xA4\xF5\xB5K\r\n\xB0{\xB9q\r\n"s,
+     950,
+     {u8"角色 設定", u8"劍", u8"刀", u8"槍", u8"弓", u8"盾", u8"火焰", u8"閃電"},
+     {65001, 932, 936, 949, 950}},
+    {"GBK",
+     "|\xBD\xC7\xC9\xAB \xC9\xE8\xB6\xA8|\r\n\xBD\xA3\r\n\xB5\xB6\r\n\xC7\xB9\r\n\xB9\xAD\r\n\xB6\xDC\r\n\xBB\xF0\xD1\xE6\r\n\xC9\xC1\xB5\xE7\r\n"s,
+     936,
+     {u8"角色 设定", u8"剑", u8"刀", u8"枪", u8"弓", u8"盾", u8"火焰", u8"闪电"},
+     {65001, 932, 936, 949, 950}},
+    {"Shift_JIS",
+     "|\x83L\x83\x83\x83\x89 \x90\xDD\x92\xE8|\r\n\x8C\x95\r\n\x93\x81\r\n\x91\x84\r\n\x8B|\r\n\x8F\x82\r\n\x89\xCE\x89\x8A\r\n\x88\xEE\x8D\xC8\r\n"s,
+     932,
+     {u8"キャラ 設定", u8"剣", u8"刀", u8"槍", u8"弓", u8"盾", u8"火炎", u8"稲妻"},
+     {65001, 932, 936, 949, 950}},
+    // Every hangul syllable of KS X 1001 has the bytes of a first-level
+    // hanzi of GB2312, so on a GBK system the system's own wins.
+    {"Unified Hangul (949)",
+     "|\xC4\xB3\xB8\xAF\xC5\xCD \xBC\xB3\xC1\xA4|\r\n\xB0\xCB\r\n\xC4\xAE\r\n\xC3\xA2\r\n\xC8\xB0\r\n\xB9\xE6\xC6\xD0\r\n\xC8\xAD\xBF\xB0\r\n\xB9\xF8\xB0\xB3\r\n"s,
+     949,
+     {u8"캐릭터 설정", u8"검", u8"칼", u8"창", u8"활", u8"방패", u8"화염", u8"번개"},
+     {65001, 932, 949, 950}},
+};
+
+class ShortCardList : public test::InTempFolder, public ::testing::WithParamInterface<ShortListCase> {};
+
+TEST_P(ShortCardList, IsShownInItsOwnCharacters)
+{
+    const ShortListCase& c = GetParam();
+    const std::string file = withEmptyRows(c.head, c.shown.size());
+    for (unsigned system : c.systems) {
+        const CodePage chosen = chooseCardCodePage(file, true, CodePage::fromNumber(system)).value();
+        EXPECT_EQ(chosen.number(), c.codePage) << "on a system of code page " << system;
+        CardList cards;
+        splitCardList(file, cards, chosen);
+        EXPECT_EQ(shownBy(cards.entries(), chosen), padded(c.shown)) << "on a system of code page " << system;
+    }
+}
+
+// Read from names.txt on this system: the same entries wherever it is, shown
+// in their own characters where the table says so.
+TEST_P(ShortCardList, IsReadSoHere)
+{
+    const ShortListCase& c = GetParam();
+    const std::string file = withEmptyRows(c.head, c.shown.size());
+    test::writeFile("names.txt", file);
+    CardList cards, own;
+    readCardList(CardFileName, cards);
+    splitCardList(file, own, CodePage::fromNumber(c.codePage));
+    EXPECT_EQ(cards.entries(), own.entries());
+    const unsigned system = platform::systemCodePage().number();
+    if (std::find(c.systems.begin(), c.systems.end(), system) == c.systems.end())
+        return;
+    EXPECT_EQ(cards.codePage().number(), c.codePage);
+    EXPECT_EQ(shownBy(cards.entries(), cards.codePage()), padded(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(CardFileEncoding, ShortCardList, ::testing::ValuesIn(shortListCases));
 
 class CardFileSave : public test::InTempFolder {};
 
@@ -338,13 +430,7 @@ protected:
         return cards;
     }
 
-    static Entries shown(const CardList& cards)
-    {
-        Entries out;
-        for (const std::string& entry : cards.entries())
-            out.push_back(platform::decodeForDisplay(entry, cards.codePage()));
-        return out;
-    }
+    static Entries shown(const CardList& cards) { return shownBy(cards.entries(), cards.codePage()); }
 };
 
 TEST_F(CardFileEncoding, ShiftJisSplitsByItsCharactersUnderAUtf8Locale)

@@ -302,4 +302,42 @@ TEST(CardListCheck, CountsTheSignsOfAWrongCodePage)
     EXPECT_FALSE(checkCardListSplit("T a", CodePage(), 2, false).complete);
 }
 
+// How common in names the characters a code page reads are, by where they
+// lie in its layout.
+TEST(CardListCheck, CountsTheUncommonAndRareCharacters)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        unsigned codePage;
+        int uncommon;
+        int rare;
+    };
+    const Case cases[] = {
+        {"first-level Han characters of Big5", "\xA8\xA4\xA6\xE2 \xB3]\xA9w", 950, 0, 0},
+        {"the same read as GBK: pinyin, a vertical form, an extension hanzi, a small form",
+         "\xA8\xA4\xA6\xE2 \xB3]\xA9w", 936, 0, 4},
+        {"first-level hanzi, punctuation and full-width letters of GBK", "\xBD\xA3\xA1\xA3\xA3\xC1", 936, 0,
+         0},
+        {"second-level hanzi of GBK", "\xDA\xE5", 936, 1, 0},
+        {"kana, punctuation and first-level kanji of Shift_JIS", "\x83|\x81[\x82\xA0\x8C\x95", 932, 0, 0},
+        {"half-width katakana, the letters of its single bytes", "\xB6\xB0\xC4\xDE", 932, 0, 0},
+        {"a second-level kanji", "\xE3\xA9", 932, 1, 0},
+        {"user-defined and NEC characters", "\xF0\x40\x87\x40", 932, 0, 2},
+        {"hangul and hanja of KS X 1001", "\xB0\xA1\xCA\xA1", 949, 0, 0},
+        {"hangul that Unified Hangul adds", "\x81\x41", 949, 1, 0},
+        {"a second-level Han character of Big5 and a user-defined one", "\xC9@\xC6\xA1", 950, 1, 1},
+        {"Windows-1252 letters", "\xE9\xF1\x8A", 1252, 0, 0},
+        {"Windows-1252 signs", "\xA4\xA6\xA9", 1252, 3, 0},
+        {"Cyrillic letters of 1251", "\xC0\xFF\xA8", 1251, 0, 0},
+        {"a code page without a table", "\xA4\xE9", 28591, 0, 0},
+        {"a lead byte without its trail byte counts only as a fault", "\x81\x20", 932, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const SplitCheck check = checkCardListSplit(c.text, CodePage::fromNumber(c.codePage), 51, true);
+        EXPECT_EQ(check.uncommon, c.uncommon) << c.what;
+        EXPECT_EQ(check.rare, c.rare) << c.what;
+    }
+}
+
 } // namespace
