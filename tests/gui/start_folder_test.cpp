@@ -159,7 +159,8 @@ private slots:
             QVERIFY(QDir::setCurrent(QStringLiteral("Kung Fu Man")));
             writeBytes("names.txt", cardList("A folder of its own"));
         }
-        const std::filesystem::path entered = std::filesystem::current_path() / path;
+        const std::filesystem::path entered =
+            folder.isEmpty() ? std::filesystem::current_path() : std::filesystem::current_path() / path;
 
         TForm1 form(folderGiven(folder));
         form.show();
