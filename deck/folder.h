@@ -18,12 +18,13 @@ using FolderName = std::string;
 #endif
 
 // Makes the folder the working directory, where the program's files are
-// then found. Throws "Cannot open folder" naming it as given; "" is no
-// folder.
+// then found. Throws "Cannot open folder" naming it as given, also for "",
+// which names no folder.
 void enterFolder(const std::string& folder);
 #ifdef _WIN32
-// The same for a name in UTF-16; the message names it in the ANSI code
-// page, letters outside it as the system stands them in.
+// The same for a name in UTF-16. The message names it in the ANSI code page
+// as best it can: a letter outside it becomes the system's stand-in, "?" or
+// a letter like it.
 void enterFolder(const std::wstring& folder);
 #endif
 
