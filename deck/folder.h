@@ -8,9 +8,25 @@
 namespace deck {
 namespace platform {
 
+// A folder's name as the system's own calls take it, as a command line
+// gives it: on Windows UTF-16, which holds any name, also one outside the
+// ANSI code page; elsewhere bytes, whatever the locale.
+#ifdef _WIN32
+using FolderName = std::wstring;
+#else
+using FolderName = std::string;
+#endif
+
 // Makes the folder the working directory, where the program's files are
-// then found. Throws "Cannot open folder" naming it as given.
+// then found. Throws "Cannot open folder" naming it as given, also for "",
+// which names no folder.
 void enterFolder(const std::string& folder);
+#ifdef _WIN32
+// The same for a name in UTF-16. The message names it in the ANSI code page
+// as best it can: a letter outside it becomes the system's stand-in, "?" or
+// a letter like it.
+void enterFolder(const std::wstring& folder);
+#endif
 
 namespace detail {
 

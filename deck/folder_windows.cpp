@@ -15,6 +15,13 @@ void enterFolder(const std::string& folder)
         throw DeckError(detail::folderError(folder, detail::systemErrorText(GetLastError())));
 }
 
+void enterFolder(const std::wstring& folder)
+{
+    if (!SetCurrentDirectoryW(folder.c_str()))
+        throw DeckError(
+            detail::folderError(detail::narrow(CP_ACP, folder), detail::systemErrorText(GetLastError())));
+}
+
 namespace detail {
 
 std::vector<std::string> folderNames(const std::string& folder)

@@ -79,7 +79,7 @@ QString displayText(const deck::CardList& cards, int entry)
 
 } // namespace
 
-TForm1::TForm1(const QString& folder, QWidget* parent)
+TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     : QMainWindow(parent),
       folder_(folder), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
                                        showCells(cells);
@@ -233,12 +233,12 @@ template <typename Handler> void TForm1::runHandler(Handler handler)
 void TForm1::startup()
 {
     runHandler([this] {
-        if (!folder_.isEmpty())
-            deck::platform::enterFolder(folder_.toLocal8Bit().toStdString());
+        if (!folder_.empty())
+            deck::platform::enterFolder(folder_);
         reached_ = deck::StartupStep::FolderEntered;
         // Before anything is read, so the window never shows a pair of
-        // files from two Saves.
-        // Files that could not be removed do not stop the folder being read.
+        // files from two Saves. Files that could not be removed do not stop
+        // the folder being read.
         std::vector<deck::Leftover> leftovers;
         startupNotices_ << displayText(deck::repairText(deck::repairInterruptedSave(&leftovers)))
                         << displayText(deck::leftoverText(leftovers));

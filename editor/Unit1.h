@@ -4,6 +4,7 @@
 #include "deck_table.h"
 #include "edit_command.h"
 #include "file_snapshot.h"
+#include "folder.h"
 #include "grid_view.h"
 #include "random_source.h"
 #include "rules.h"
@@ -36,9 +37,9 @@ public:
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // folder: the character's folder, entered first; empty for the working
-    // folder.
-    explicit TForm1(const QString& folder = QString(), QWidget* parent = nullptr);
+    // folder: the character's folder, entered first, as the command line
+    // gave it; empty for the working folder.
+    explicit TForm1(const deck::platform::FolderName& folder = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void startup();
@@ -99,7 +100,7 @@ private:
     bool saveAndEnd();
     deck::RandomSource& randomSource();
 
-    const QString folder_;
+    const deck::platform::FolderName folder_;
     deck::CardList cards;
     deck::DeckTable table;
     std::unique_ptr<deck::RandomSource> random;

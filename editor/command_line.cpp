@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -28,6 +29,17 @@ QString helpText(const QCommandLineParser& parser)
            text.mid(lineEnd < 0 ? text.size() : lineEnd);
 }
 
+// The argument as text, for the parser and messages only: on POSIX bytes
+// that are not the locale's become replacement characters.
+QString argumentText(const NativeArgument& argument)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(argument);
+#else
+    return QString::fromLocal8Bit(argument.data(), qsizetype(argument.size()));
+#endif
+}
+
 } // namespace
 
 QString versionText()
@@ -38,8 +50,12 @@ QString versionText()
            QLatin1String(qVersion()) + u'\n' + QLatin1String(LicenceLine) + u'\n';
 }
 
-CommandLine parseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const std::vector<NativeArgument>& native)
 {
+    QStringList arguments;
+    for (const NativeArgument& argument : native)
+        arguments.append(argumentText(argument));
+
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Edits the card decks of a MUGEN character: the names.txt, deck.dat and cfg.txt in "
@@ -67,30 +83,41 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const QString mistake = parsed ? QStringLiteral("Give one FOLDER at most.") : parser.errorText();
         result.text = ProgramName + QStringLiteral(": ") + mistake + u'\n' + helpText(parser);
     } else if (!parser.positionalArguments().isEmpty()) {
-        result.folder = parser.positionalArguments().constFirst();
+        // The parser reads text, in which two names that differ only in
+        // bytes that are not the locale's read alike: the folder is taken
+        // as the system gave it, from the last argument that reads as it
+        // does. No later argument can read the same: it would be a second
+        // FOLDER or an option, and a FOLDER looks like an option only after
+        // "--", after which every argument is a FOLDER.
+        result.folder = native[std::size_t(arguments.lastIndexOf(parser.positionalArguments().constFirst()))];
     }
     return result;
 }
 
-QStringList programArguments(int argc, char* argv[])
+#ifdef _WIN32
+std::vector<NativeArgument> splitCommandLine(const wchar_t* commandLine)
 {
-    QStringList arguments;
+    std::vector<NativeArgument> arguments;
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(commandLine, &count)) {
+        arguments.assign(wide, wide + count);
+        LocalFree(wide);
+    }
+    return arguments;
+}
+#endif
+
+std::vector<NativeArgument> programArguments(int argc, char* argv[])
+{
 #ifdef _WIN32
     // As the application object does: the wide command line carries any
     // folder name, also one outside the ANSI code page.
     (void)argc;
     (void)argv;
-    int count = 0;
-    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        for (int i = 0; i < count; ++i)
-            arguments.append(QString::fromWCharArray(wide[i]));
-        LocalFree(wide);
-    }
+    return splitCommandLine(GetCommandLineW());
 #else
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return std::vector<NativeArgument>(argv, argv + argc);
 #endif
-    return arguments;
 }
 
 int printAnswer(const CommandLine& commandLine)

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "folder.h"
+
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 namespace editor {
+
+// An argument as the system gives it: on Windows the UTF-16 of the wide
+// command line, elsewhere argv's bytes, untouched. A folder is used as it
+// is, so that one named outside the locale's character set (POSIX) or the
+// ANSI code page (Windows) opens.
+using NativeArgument = deck::platform::FolderName;
 
 // What the program was asked to do: open a character's folder, or only
 // answer on standard output without a window.
 struct CommandLine {
     enum class Request { OpenFolder, Help, Version, Mistake };
     Request request = Request::OpenFolder;
-    // The folder to open; empty for the working folder.
-    QString folder;
+    // The folder to open, as given; empty for the working folder, also
+    // where an empty FOLDER was given.
+    NativeArgument folder;
     // What to print: the help, the version, or what was wrong and the help.
     QString text;
 };
@@ -21,11 +31,18 @@ struct CommandLine {
 QString versionText();
 
 // arguments[0] is the program itself.
-CommandLine parseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(const std::vector<NativeArgument>& arguments);
 
-// The arguments as the application object would give them, read before it
-// exists, so that --help needs no window system.
-QStringList programArguments(int argc, char* argv[]);
+// The program's arguments, read before the application object exists, so
+// that --help needs no window system. On Windows they are those of the wide
+// command line, as the application object reads them, and argc and argv
+// are not used.
+std::vector<NativeArgument> programArguments(int argc, char* argv[]);
+
+#ifdef _WIN32
+// A wide command line split into its arguments as the system splits it.
+std::vector<NativeArgument> splitCommandLine(const wchar_t* commandLine);
+#endif
 
 // Prints the text of a request that opens no window (the help and the
 // version to standard output, a mistake to standard error) and returns the

@@ -16,8 +16,9 @@ fail() {
 }
 trap 'fail "command failed at line $LINENO (see the output above)"' ERR
 
-# locales gives localedef the Japanese locale source for the 932 run.
-scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales fonts-wine zip unzip
+# locales gives localedef the Japanese locale source for the 932 run; xvfb
+# and x11-utils let a test start deckedit.exe on a display and read its title.
+scripts/install-missing.sh cmake make g++-mingw-w64-x86-64 wine wine64 googletest locales fonts-wine zip unzip xvfb xauth x11-utils
 
 . scripts/wine-tools.sh
 [ -n "$wine" ] || fail "no wine or wine64 program found"

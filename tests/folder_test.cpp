@@ -24,6 +24,24 @@ TEST_F(EnterFolder, FilesAreThenFoundInThatFolder)
               (std::filesystem::path(folder()) / "character" / "names.txt").string());
 }
 
+// A name as a command line gives it: on Windows with letters outside the
+// ANSI code page (Japanese outside 1252, an e acute outside 932), which the
+// ANSI calls would mangle; elsewhere in bytes that are not UTF-8.
+TEST_F(EnterFolder, FolderNamedOutsideTheSystemsCharacterSetIsEntered)
+{
+#ifdef _WIN32
+    const platform::FolderName name = L"caf\u00E9 \u30C7\u30C3\u30AD";
+#else
+    const platform::FolderName name = "caf\xE9 \x83\x4C\x83\x83\x83\x89";
+#endif
+    const std::filesystem::path folderPath = std::filesystem::path(folder()) / name;
+    ASSERT_TRUE(std::filesystem::create_directory(folderPath));
+    platform::enterFolder(name);
+    test::writeFile("names.txt", "Title A B");
+    EXPECT_TRUE(std::filesystem::exists(folderPath / "names.txt"));
+    std::filesystem::current_path(folder());
+}
+
 TEST_F(EnterFolder, FolderThatCannotBeEnteredIsNamedAndTheWorkingFolderStays)
 {
     test::writeFile("a file", "not a folder");

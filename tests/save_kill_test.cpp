@@ -155,11 +155,11 @@ Ended saveEndedAt(int step)
 // strace so that the other comes in the middle of them.
 const char* const CopiesVariable = "DECK_SAVE_COPIES";
 const char* const WaitVariable = "DECK_FOLDER_WAIT_MS";
-const char* const MessageFile = "save-message.txt";
+// Where a refused Save writes its message: beside its folder, not in it.
+const char* const MessageVariable = "DECK_SAVE_MESSAGE";
 constexpr int RefusedExitCode = 3;
 
-// The saving process: run by startSave only. A refused Save writes its
-// message beside the folder it saved in.
+// The saving process: run by startSave only.
 TEST(OverlappingSave, SavesOnce)
 {
     const char* copies = std::getenv(CopiesVariable);
@@ -171,14 +171,14 @@ TEST(OverlappingSave, SavesOnce)
     try {
         saveDecks(fiveCards(), defaultDeckOf(std::atoi(copies)));
     } catch (const DeckError& e) {
-        test::writeFile("../" + std::string(MessageFile), e.what());
+        test::writeFile(std::getenv(MessageVariable), e.what());
         ::_exit(RefusedExitCode);
     }
     ::_exit(0);
 }
 
 // Starts a Save of that many copies; each of its renames waits delayMs first.
-pid_t startSave(int copies, int delayMs, int folderWaitMs)
+pid_t startSaveProcess(int copies, int delayMs, int folderWaitMs, const std::string& messageFile)
 {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::cout.flush();
@@ -187,6 +187,7 @@ pid_t startSave(int copies, int delayMs, int folderWaitMs)
         return pid;
     ::setenv(CopiesVariable, std::to_string(copies).c_str(), 1);
     ::setenv(WaitVariable, std::to_string(folderWaitMs).c_str(), 1);
+    ::setenv(MessageVariable, messageFile.c_str(), 1);
     const std::string inject =
         "inject=rename,renameat,renameat2:delay_enter=" + std::to_string(delayMs * 1000);
     ::execlp("strace", "strace", "-f", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
@@ -221,12 +222,16 @@ protected:
         test::InTempFolder::SetUp();
         test::writeFile("deck.dat", OldDeck);
         test::writeFile("cfg.txt", OldState);
-        std::filesystem::remove("../" + std::string(MessageFile));
     }
     void TearDown() override
     {
-        std::filesystem::remove("../" + std::string(MessageFile));
+        std::filesystem::remove(messageFile());
         test::InTempFolder::TearDown();
+    }
+    std::string messageFile() const { return folder() + ".message"; }
+    pid_t startSave(int copies, int delayMs, int folderWaitMs)
+    {
+        return startSaveProcess(copies, delayMs, folderWaitMs, messageFile());
     }
 
     // Starts the first Save and returns once its deck.dat is in place, with
@@ -259,8 +264,7 @@ TEST_F(OverlappingSaves, ASecondSaveThatWaitsTooLongSaysSoAndChangesNothing)
     const pid_t second = startSave(NextCopies, 0, 200);
     EXPECT_EQ(exitCodeOf(second), RefusedExitCode);
     EXPECT_EQ(exitCodeOf(first), 0);
-    EXPECT_EQ(test::readFile("../" + std::string(MessageFile)),
-              "Another deckedit is saving in this folder. Try again.");
+    EXPECT_EQ(test::readFile(messageFile()), "Another deckedit is saving in this folder. Try again.");
     EXPECT_EQ(pairNow(), "deck.dat 2, cfg.txt 2");
     EXPECT_EQ(test::folderEntries(), (std::vector<std::string>{"cfg.txt", "deck.dat"}));
 }

@@ -4,10 +4,35 @@
 
 #include <QtTest>
 
+#include <string>
+#include <vector>
+
 using Request = editor::CommandLine::Request;
 Q_DECLARE_METATYPE(Request)
 
 namespace {
+
+// Arguments as the system would give them; the tables' are all ASCII.
+std::vector<editor::NativeArgument> native(const QStringList& arguments)
+{
+    std::vector<editor::NativeArgument> result;
+    for (const QString& argument : arguments)
+#ifdef _WIN32
+        result.push_back(argument.toStdWString());
+#else
+        result.push_back(argument.toStdString());
+#endif
+    return result;
+}
+
+QString shown(const editor::NativeArgument& argument)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(argument);
+#else
+    return QString::fromStdString(argument);
+#endif
+}
 
 // The program's version, the Qt it runs on, and its licence.
 QString versionText()
@@ -44,6 +69,14 @@ private slots:
         QTest::newRow("a folder named like an option, after --")
             << QStringList{"deckedit", "--", "--help"} << Request::OpenFolder << "--help"
             << "";
+        QTest::newRow("a folder named --, after --")
+            << QStringList{"deckedit", "--", "--"} << Request::OpenFolder << "--"
+            << "";
+        QTest::newRow("a folder named -") << QStringList{"deckedit", "-"} << Request::OpenFolder << "-"
+                                          << "";
+        QTest::newRow("an empty folder: the working folder")
+            << QStringList{"deckedit", ""} << Request::OpenFolder << ""
+            << "";
         QTest::newRow("--help") << QStringList{"deckedit", "--help"} << Request::Help << "" << usage;
         QTest::newRow("-h") << QStringList{"deckedit", "-h"} << Request::Help << "" << usage;
         QTest::newRow("help beside a folder")
@@ -64,25 +97,78 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, textStart);
 
-        const editor::CommandLine commandLine = editor::parseCommandLine(arguments);
+        const editor::CommandLine commandLine = editor::parseCommandLine(native(arguments));
         QCOMPARE(commandLine.request, request);
-        QCOMPARE(commandLine.folder, folder);
+        QCOMPARE(shown(commandLine.folder), folder);
         QCOMPARE(commandLine.text.left(textStart.size()), textStart);
         QCOMPARE(commandLine.text.isEmpty(), textStart.isEmpty());
     }
 
     void versionIsThreeLinesAndNothingElse()
     {
-        const QString text = editor::parseCommandLine({"deckedit", "--version"}).text;
+        const QString text = editor::parseCommandLine(native({"deckedit", "--version"})).text;
         QCOMPARE(text, versionText());
     }
 
     void helpNamesTheOptionsAndTheFolder()
     {
-        const QString help = editor::parseCommandLine({"deckedit", "--help"}).text;
+        const QString help = editor::parseCommandLine(native({"deckedit", "--help"})).text;
         for (const char* part : {"-h, --help", "-v, --version", "FOLDER", "the working folder"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
     }
+
+#ifdef _WIN32
+    // The wide command line split as the system splits it, the folder kept
+    // in UTF-16: letters outside the ANSI code page (1252, or 932) stay.
+    void folderOutsideTheAnsiCodePageIsKept()
+    {
+        const std::wstring name = L"caf\u00E9 \u30C7\u30C3\u30AD";
+        const editor::CommandLine commandLine =
+            editor::parseCommandLine(editor::splitCommandLine((L"deckedit.exe \"" + name + L"\"").c_str()));
+        QCOMPARE(commandLine.request, Request::OpenFolder);
+        QVERIFY(commandLine.folder == name);
+    }
+
+    void quotedEmptyFolderIsTheWorkingFolder()
+    {
+        const editor::CommandLine commandLine =
+            editor::parseCommandLine(editor::splitCommandLine(L"deckedit.exe \"\""));
+        QCOMPARE(commandLine.request, Request::OpenFolder);
+        QVERIFY(commandLine.folder.empty());
+    }
+#else
+    // argv's bytes kept as they are, also where they are not UTF-8, the
+    // locale's character set: the e acute of Latin-1, "kyara" in Shift_JIS.
+    void folderInBytesOfAnotherSystemIsKept_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("Latin-1") << QByteArrayList{"deckedit", "caf\xE9"} << Request::OpenFolder
+                                 << QByteArray("caf\xE9");
+        QTest::newRow("Shift_JIS") << QByteArrayList{"deckedit", "\x83\x4C\x83\x83\x83\x89"}
+                                   << Request::OpenFolder << QByteArray("\x83\x4C\x83\x83\x83\x89");
+        QTest::newRow("after --") << QByteArrayList{"deckedit", "--", "-caf\xE9"} << Request::OpenFolder
+                                  << QByteArray("-caf\xE9");
+        QTest::newRow("two folders that read alike")
+            << QByteArrayList{"deckedit", "caf\xE9", "caf\xE8"} << Request::Mistake << QByteArray();
+    }
+
+    void folderInBytesOfAnotherSystemIsKept()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(Request, request);
+        QFETCH(QByteArray, folder);
+        std::vector<char*> argv;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const editor::CommandLine commandLine =
+            editor::parseCommandLine(editor::programArguments(int(arguments.size()), argv.data()));
+        QCOMPARE(commandLine.request, request);
+        QCOMPARE(QByteArray::fromStdString(commandLine.folder), folder);
+    }
+#endif
 };
 
 QTEST_APPLESS_MAIN(CommandLineTest)

@@ -295,7 +295,11 @@ inline QString inFolder(const QString& name)
 // given, shown.
 inline std::unique_ptr<TForm1> openWindow(const QString& folder = QString())
 {
-    auto form = std::make_unique<TForm1>(folder);
+#ifdef _WIN32
+    auto form = std::make_unique<TForm1>(folder.toStdWString());
+#else
+    auto form = std::make_unique<TForm1>(QFile::encodeName(folder).toStdString());
+#endif
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("window not exposed");
