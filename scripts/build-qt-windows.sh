@@ -108,16 +108,21 @@ step "fetching the qt6-base $full_version source"
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$src" ] || { step "the source did not unpack"; exit 1; }
 # A change that no longer finds its lines (another Debian revision) stops the
-# build, rather than leaving a Qt that is silently larger or fails later.
+# build, rather than leaving a Qt that is silently larger or fails later. A
+# script of several lines is several changes, each checked on its own.
 for ((i = 0; i < ${#patches[@]}; i += 2)); do
   patched="$src/${patches[i + 1]}"
-  cp "$patched" "$patched.unpatched"
-  sed -i "${patches[i]}" "$patched"
-  if cmp -s "$patched" "$patched.unpatched"; then
-    step "a source change no longer applies to ${patches[i + 1]}"
-    exit 1
-  fi
-  rm "$patched.unpatched"
+  while IFS= read -r edit; do
+    edit="${edit#"${edit%%[![:space:]]*}"}"
+    [ -n "$edit" ] || continue
+    cp "$patched" "$patched.unpatched"
+    sed -i "$edit" "$patched"
+    if cmp -s "$patched" "$patched.unpatched"; then
+      step "a source change no longer applies to ${patches[i + 1]}: $edit"
+      exit 1
+    fi
+    rm "$patched.unpatched"
+  done <<<"${patches[i]}"
 done
 
 step "configuring for x86_64-w64-mingw32 (static, release)"
