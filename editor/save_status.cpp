@@ -165,8 +165,13 @@ int SaveStatus::shownDeck() const
 void SaveStatus::show()
 {
     shownDeck_ = shownDeck();
+    // A notice may be longer than the bar has room for: its tooltip holds
+    // it whole.
+    const QString notice = notices_.join(QStringLiteral(". "));
+    if (bar_->toolTip() != notice)
+        bar_->setToolTip(notice);
     if (!notices_.isEmpty())
-        bar_->showMessage(notices_.join(QStringLiteral(". ")));
+        bar_->showMessage(notice);
     else if (hasPreviews_ && shownDeck_ != 0)
         bar_->showMessage(fromUtf8(deck::deckStatusText(shownDeck_, previews_[shownDeck_])));
     else

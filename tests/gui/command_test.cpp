@@ -225,8 +225,14 @@ private slots:
             QStringLiteral("An interrupted Save was completed. An interrupted Save left files that could not "
                            "be removed: %1 (%3), %2 (%3)")
                 .arg(inFolder("deck.dat.Ab12Cd.old"), inFolder("deckedit.Ab12Cd.save"), denied));
+        // Longer than the bar has room for, it is whole in the bar's tooltip.
+        QCOMPARE(form->statusBar()->toolTip(), form->statusBar()->currentMessage());
         QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("7"));
         QCOMPARE(readBytes("deck.dat"), deckFile({{1, 1, 7}}));
+
+        // The first edit takes the notice and its tooltip away.
+        clickAt(*form, minusAt(1, 1));
+        QCOMPARE(form->statusBar()->toolTip(), QString());
     }
 #endif
 
