@@ -4,7 +4,7 @@
 // interrupted.
 
 #include "Unit1.h"
-#include "error_box.h"
+#include "message_box.h"
 #include "shown_message.h"
 #include "system_texts.h"
 #include "window_driver.h"
@@ -135,10 +135,11 @@ private slots:
     {
         auto form = openDrawWhoseSaveFails();
         QStringList shownWhenReported;
-        editor::setErrorReporter([&](const QString&, const QString& text) {
+        editor::setBoxAnswerer([&](editor::BoxKind, const QString&, const QString& text) {
             reports << text;
             for (int row = 1; row <= 6; ++row)
                 shownWhenReported << shownCount(*form, row, 14);
+            return false;
         });
 
         QCOMPARE(runLoop([&] { click(form->Button3); }), StillRunning);

@@ -4,7 +4,7 @@
 
 #include "Unit1.h"
 #include "command_line.h"
-#include "error_box.h"
+#include "message_box.h"
 #include "shown_message.h"
 #include "system_texts.h"
 
@@ -96,15 +96,16 @@ private slots:
         writeBytes("Kung Fu Man/deck.dat", QByteArray(2800, '\0'));
         reports.clear();
         shownAtReport.clear();
-        editor::setErrorReporter([this](const QString&, const QString& text) {
+        editor::setBoxAnswerer([this](editor::BoxKind, const QString&, const QString& text) {
             reports << text;
             shownAtReport << anyWindowShown();
+            return false;
         });
     }
 
     void cleanup()
     {
-        editor::setErrorReporter({});
+        editor::setBoxAnswerer({});
         QDir::setCurrent(startFolder);
     }
 

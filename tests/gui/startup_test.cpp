@@ -3,8 +3,8 @@
 // error box itself. Also run at 200% scaling, where the same places hold.
 
 #include "Unit1.h"
-#include "error_box.h"
 #include "frozen_panes.h"
+#include "message_box.h"
 #include "shown_message.h"
 #include "system_texts.h"
 #include "window_driver.h"
@@ -233,7 +233,7 @@ private slots:
 
     void unreplacedReportIsACriticalBoxWithOneOk()
     {
-        editor::setErrorReporter({});
+        editor::setBoxAnswerer({});
         QString text, title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QAbstractButton*> buttons;

@@ -5,7 +5,7 @@
 // accessible interface.
 
 #include "Unit1.h"
-#include "error_box.h"
+#include "message_box.h"
 #include "frozen_panes.h"
 #include "window_driver.h"
 #include "window_test_base.h"

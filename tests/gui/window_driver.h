@@ -7,7 +7,7 @@
 #include "Unit1.h"
 
 #include "contrast.h"
-#include "error_box.h"
+#include "message_box.h"
 #include "scripted_random.h"
 #include "state_file_bytes.h"
 

@@ -1,7 +1,6 @@
 #include "window_test_base.h"
 
-#include "error_box.h"
-#include "question_box.h"
+#include "message_box.h"
 #include "window_driver.h"
 
 #include <QAbstractButton>
@@ -25,23 +24,23 @@ void WindowSession::begin()
     shownAtReport.clear();
     questions.clear();
     answerYes = false;
-    editor::setQuestionAnswerer([this](const QString&, const QString& text) {
-        questions << text;
-        return answerYes;
-    });
-    editor::setErrorReporter([this](const QString& title, const QString& text) {
+    editor::setBoxAnswerer([this](editor::BoxKind kind, const QString& title, const QString& text) {
+        if (kind == editor::BoxKind::Question) {
+            questions << text;
+            return answerYes;
+        }
         reportTitles << title;
         reports << text;
         const QWidgetList windows = QApplication::topLevelWidgets();
         shownAtReport << std::any_of(windows.begin(), windows.end(),
                                      [](QWidget* w) { return w->isVisible(); });
+        return false;
     });
 }
 
 void WindowSession::end()
 {
-    editor::setQuestionAnswerer({});
-    editor::setErrorReporter({});
+    editor::setBoxAnswerer({});
     QDir::setCurrent(startFolder_);
     folder_.reset();
 }

@@ -2,7 +2,7 @@
 // program's title from its path, and the contrast of two colours.
 
 #include "contrast.h"
-#include "error_box.h"
+#include "message_box.h"
 
 #include <QColor>
 #include <QtTest>

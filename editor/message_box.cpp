@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "message_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,10 +8,10 @@ namespace editor {
 
 namespace {
 
-ErrorReporter& currentReporter()
+BoxAnswerer& currentAnswerer()
 {
-    static ErrorReporter reporter;
-    return reporter;
+    static BoxAnswerer answerer;
+    return answerer;
 }
 
 } // namespace
@@ -43,17 +43,27 @@ void reportError(const QString& message, QWidget* parent)
 {
     const QString title = programTitle();
     const QString text = messageText(message);
-    if (currentReporter()) {
-        currentReporter()(title, text);
+    if (currentAnswerer()) {
+        currentAnswerer()(BoxKind::Error, title, text);
         return;
     }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void setErrorReporter(ErrorReporter reporter)
+bool askQuestion(const QString& text, QWidget* parent)
 {
-    currentReporter() = std::move(reporter);
+    const QString title = programTitle();
+    if (currentAnswerer())
+        return currentAnswerer()(BoxKind::Question, title, text);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void setBoxAnswerer(BoxAnswerer answerer)
+{
+    currentAnswerer() = std::move(answerer);
 }
 
 } // namespace editor
