@@ -3,25 +3,24 @@
 #include "card_file.h"
 #include "deck_error.h"
 #include "edit_step.h"
-#include "enter_press.h"
-#include "message_box.h"
 #include "folder.h"
 #include "frozen_panes.h"
 #include "grid_accessible.h"
 #include "grid_geometry.h"
-#include "program_icon.h"
+#include "message_box.h"
 #include "save.h"
 #include "save_journal.h"
 #include "save_status.h"
 #include "status_text.h"
 #include "step_text.h"
 #include "text_decoding.h"
-#include "window_font.h"
-#include "window_title.h"
+#include "window_setup.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
@@ -74,6 +73,37 @@ QString displayText(const std::string& bytes)
 QString displayText(const deck::CardList& cards, int entry)
 {
     return QString::fromUtf8(deck::platform::decodeForDisplay(cards.entry(entry), cards.codePage()));
+}
+
+class EnterPress : public QObject {
+public:
+    explicit EnterPress(QAbstractButton* button) : QObject(button), button_(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != button_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+// Enter, on the main keys or the keypad, presses the button while it has the
+// focus, as Space does. The filter that does it belongs to the button.
+void pressOnEnter(QAbstractButton* button)
+{
+    new EnterPress(button);
 }
 
 } // namespace

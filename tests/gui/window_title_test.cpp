@@ -3,7 +3,7 @@
 // where the title the window manager reads is checked too.
 
 #include "Unit1.h"
-#include "program_icon.h"
+#include "window_setup.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 

@@ -1,10 +1,20 @@
 #pragma once
 
+// What the window is set up with before any control exists: its font, its
+// title and its icon.
+
+#include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QWidget;
 
 namespace editor {
+
+// Tahoma 8 pt: the system's, or else the copy Wine's fonts bring, loaded for
+// this program alone. Without either, a sans serif whose 11-pixel characters
+// keep each row within its 15-pixel pitch.
+QFont windowFont();
 
 // The window system is given at most this many UTF-16 units of a title:
 // more than any title bar or task bar shows, and far below what a single
@@ -24,5 +34,9 @@ QString literalTitle(const QString& text);
 // in the title bar too, where the window system plugins would show the
 // program's name instead.
 void setLiteralTitle(QWidget* window, const QString& text);
+
+// The program's icon, the images built into the program: the window shows
+// it in its title bar and the task bar.
+QIcon programIcon();
 
 } // namespace editor

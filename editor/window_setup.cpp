@@ -1,11 +1,16 @@
-#include "window_title.h"
+#include "window_setup.h"
 
+#include "deferred_icon_engine.h"
 #include "shown_text.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QObject>
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 #ifdef _WIN32
 #include "system_api_windows.h"
@@ -15,6 +20,41 @@
 #endif
 
 namespace editor {
+
+namespace {
+
+const QString Tahoma = QStringLiteral("Tahoma");
+// Debian's fonts-wine installs it here.
+const QString WineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
+// The family to use, found once per program: the font database is the same
+// for every window and a font file is loaded only once.
+QString tahomaFamily()
+{
+    static const QString family = [] {
+        // Looked up by name alone: listing every family would cost a string
+        // for each, and matching a font could pick a substitute instead.
+        if (!QFontDatabase::styles(Tahoma).isEmpty())
+            return Tahoma;
+        const int loaded = QFontDatabase::addApplicationFont(WineTahoma);
+        const QStringList families = QFontDatabase::applicationFontFamilies(loaded);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont windowFont()
+{
+    const QString family = tahomaFamily();
+    if (!family.isEmpty())
+        return QFont(family, 8);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
 
 namespace {
 
@@ -101,6 +141,17 @@ void setLiteralTitle(QWidget* window, const QString& text)
     window->setWindowTitle(literalTitle(text));
     if (text.isEmpty())
         clearNativeTitle(window);
+}
+
+QIcon programIcon()
+{
+    // The sizes the window system picks from; the installed icons and
+    // deckedit.ico are made from the same drawing (scripts/make-icons.sh).
+    // Each is read when the window system first asks for its size.
+    QList<DeferredIconEngine::File> files;
+    for (int size : {16, 32, 48, 256})
+        files.append({QStringLiteral(":/icons/deckedit-%1.png").arg(size), QSize(size, size)});
+    return QIcon(new DeferredIconEngine(std::move(files)));
 }
 
 } // namespace editor
