@@ -1,7 +1,6 @@
 #include "grid_view.h"
 
 #include "contrast.h"
-#include "label_line.h"
 #include "shown_text.h"
 #include "status_text.h"
 

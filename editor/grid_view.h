@@ -1,11 +1,9 @@
 #pragma once
 
-#include "button_look_cache.h"
 #include "card_list.h"
 #include "deck_table.h"
 #include "grid_geometry.h"
-#include "piece_cache.h"
-#include "text_look_cache.h"
+#include "look_cache.h"
 
 #include <QFont>
 #include <QPoint>

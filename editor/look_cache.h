@@ -1,18 +1,32 @@
 #pragma once
 
+// The grid's looks drawn once and copied: the pieces, the buttons' looks
+// and the counts' lines drawn over their background.
+
 #include <QFont>
 #include <QHash>
 #include <QPixmapCache>
 #include <QRgb>
 #include <QSize>
 #include <QString>
-
 #include <functional>
 
 class QColor;
 class QPainter;
+class QPalette;
 class QRect;
+class QString;
 class QStyle;
+class QStyleOptionButton;
+class QWidget;
+
+namespace editor {
+
+// The flags a label lays out one line of its text with (no margin, no
+// indent), for text drawn to look as a label shows it.
+int labelLineFlags(const QString& text);
+
+} // namespace editor
 
 // Small pieces of a painted widget that recur many times among few distinct
 // looks (a grid button, a count) drawn once each into a pixmap kept in
@@ -76,3 +90,40 @@ private:
 };
 
 size_t qHash(const PieceCache::Key& key, size_t seed = 0) noexcept;
+
+// Paints a button's look over a plain background as the style draws it:
+// option.rect is where, widget what the style may consult.
+using PaintButtonLook = void (*)(QPainter& painter, const QStyleOptionButton& option, const QWidget* widget);
+
+// The grid's buttons show few distinct looks among many buttons, so each
+// look (caption, state, size, device pixel ratio, style, palette, font and
+// the background under it) is drawn once and copied (see PieceCache).
+class ButtonLookCache {
+public:
+    // Paints option's look at option.rect over background, which must cover
+    // option.rect where the painter has already painted. Where a copy could
+    // differ, the look is drawn in place instead.
+    void paint(QPainter& painter, const QStyleOptionButton& option, const QColor& background,
+               const QWidget* widget, PaintButtonLook paintLook);
+
+private:
+    PieceCache looks_;
+};
+
+// Lines of text shown as a label shows them, cut with "…" to their room,
+// over an opaque background. The grid's counts are many and show few
+// distinct texts ("0" above all), so each distinct line (text, colours,
+// room, background, style, palette, font, scale) is drawn once and copied
+// (see PieceCache).
+class TextLookCache {
+public:
+    // Paints text as a label filling place shows it, cut to place's width
+    // as widget's font cuts it, over background, which must cover place
+    // where the painter has already painted. colours is widget's palette,
+    // but for its WindowText colour; the painter paints on widget.
+    void paint(QPainter& painter, const QRect& place, const QString& text, const QPalette& colours,
+               bool enabled, const QColor& background, const QWidget* widget);
+
+private:
+    PieceCache lines_;
+};

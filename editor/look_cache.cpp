@@ -1,15 +1,30 @@
-#include "piece_cache.h"
+#include "look_cache.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QRect>
+#include <QString>
 #include <QStyle>
-
+#include <QStyleOptionButton>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+namespace editor {
+
+int labelLineFlags(const QString& text)
+{
+    return int(Qt::AlignLeft | Qt::AlignVCenter) |
+           (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+}
+
+} // namespace editor
 
 namespace {
 
@@ -148,4 +163,35 @@ void PieceCache::paint(QPainter& painter, const QRect& place, const QColor& back
         draw(painter, place);
     else
         painter.drawPixmap(place.topLeft(), drawn);
+}
+
+void ButtonLookCache::paint(QPainter& painter, const QStyleOptionButton& option, const QColor& background,
+                            const QWidget* widget, PaintButtonLook paintLook)
+{
+    PieceCache::Key look;
+    look.text = option.text;
+    look.state = quint32(option.state);
+    look.options = quint32(option.features) | quint32(option.direction) << 16;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    looks_.paint(painter, option.rect, background, look, style, option.palette.cacheKey(),
+                 [&](QPainter& onLook, const QRect&) { paintLook(onLook, option, widget); });
+}
+
+void TextLookCache::paint(QPainter& painter, const QRect& place, const QString& text, const QPalette& colours,
+                          bool enabled, const QColor& background, const QWidget* widget)
+{
+    // The style draws the text colour of the palette's current group, or
+    // of its disabled one.
+    PieceCache::Key line;
+    line.text = text;
+    line.state = quint32(enabled) | quint32(colours.currentColorGroup()) << 1;
+    line.colour = colours.color(QPalette::WindowText).rgba();
+    line.options = colours.color(QPalette::Disabled, QPalette::WindowText).rgba();
+    QStyle* style = widget->style();
+    lines_.paint(painter, place, background, line, style, widget->palette().cacheKey(),
+                 [&](QPainter& onLine, const QRect& at) {
+                     const QString shown = widget->fontMetrics().elidedText(text, Qt::ElideRight, at.width());
+                     style->drawItemText(&onLine, at, editor::labelLineFlags(shown), colours, enabled, shown,
+                                         QPalette::WindowText);
+                 });
 }
