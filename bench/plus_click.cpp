@@ -4,6 +4,7 @@
 // per click; bench/long_inputs.sh runs it on both.
 #include "Unit1.h"
 #include "first_paint.h"
+#include "window_setup.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     if (!enterFixtureFolder(argc, argv, "plus_click"))
         return 2;
     QApplication application(argc, argv);
+    // As the program sets itself up.
+    editor::setUpProgram();
     TForm1 Form1;
     if (showUntilFirstPaint(application, Form1) != 0 || !Form1.grid()->hasRow(1)) {
         std::fprintf(stderr, "plus_click: the grid was not built\n");

@@ -2,6 +2,7 @@
 // quit. Measured against startup_bare by bench/run.sh.
 #include "Unit1.h"
 #include "first_paint.h"
+#include "window_setup.h"
 
 #include <cstdio>
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
     if (!enterFixtureFolder(argc, argv, "startup_editor"))
         return 2;
     QApplication application(argc, argv);
+    // As the program sets itself up.
+    editor::setUpProgram();
     markPhase("application");
     TForm1 Form1;
     markPhase("window built");

@@ -27,7 +27,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolTip>
 #include <QUndoStack>
@@ -118,11 +117,6 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     // Before the grid exists, so that Qt never builds it a plain widget's
     // interface; installing it again changes nothing.
     QAccessible::installFactory(makeGridAccessible);
-    // The raster engine splits a tall gradient fill (a scroll bar's groove)
-    // over every core of the global pool; starting a thread for each costs
-    // the program far more than the few hundred lines they fill. One
-    // worker does them, and nothing else here uses the pool.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The font is set before any control exists, so each takes it on
     // creation rather than through a change sent to every control.
     setFont(editor::windowFont());

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "command_line.h"
+#include "window_setup.h"
 
 #include <QApplication>
 
@@ -10,9 +11,7 @@ int main(int argc, char* argv[])
         return editor::printAnswer(commandLine);
 
     QApplication application(argc, argv);
-    // Ties the window to the installed deckedit.desktop, whose icon a
-    // Wayland shell shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("deckedit"));
+    editor::setUpProgram();
     TForm1 Form1(commandLine.folder);
     Form1.show();
     return application.exec();

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <utility>
@@ -20,6 +21,18 @@
 #endif
 
 namespace editor {
+
+void setUpProgram()
+{
+    // Ties the window to the installed deckedit.desktop, whose icon a
+    // Wayland shell shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("deckedit"));
+    // The raster engine splits a tall gradient fill (a scroll bar's groove)
+    // over every core of the global pool; starting a thread for each costs
+    // the program far more than the few hundred lines they fill. One
+    // worker does them, and nothing else here uses the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
 
 namespace {
 

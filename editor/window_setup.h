@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window is set up with before any control exists: its font, its
-// title and its icon.
+// What the program and its window are set up with before any control
+// exists: the program-wide settings, the window's font, title and icon.
 
 #include <QFont>
 #include <QIcon>
@@ -10,6 +10,10 @@
 class QWidget;
 
 namespace editor {
+
+// The settings that hold for the whole program, made once its application
+// object exists and before the window.
+void setUpProgram();
 
 // Tahoma 8 pt: the system's, or else the copy Wine's fonts bring, loaded for
 // this program alone. Without either, a sans serif whose 11-pixel characters
