@@ -5,7 +5,7 @@
 #include "edit_step.h"
 #include "enter_press.h"
 #include "error_box.h"
-#include "folder.h"
+#include "file_system.h"
 #include "frozen_panes.h"
 #include "grid_accessible.h"
 #include "grid_geometry.h"
