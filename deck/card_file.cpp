@@ -2,7 +2,7 @@
 
 #include "card_code_page.h"
 #include "deck_error.h"
-#include "file_reader.h"
+#include "file_system.h"
 #include "utf16_text.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #include "deck_table.h"
 
-#include "file_reader.h"
+#include "file_system.h"
 
 #include <cassert>
 

@@ -3,7 +3,7 @@
 // The messages of file operations that failed, as the user is shown them,
 // each with the system's cause.
 
-#include "file_path.h"
+#include "file_system.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "deck_error.h"
 #include "file_names.h"
-#include "file_reader.h"
+#include "file_system.h"
 
 namespace deck {
 

@@ -1,7 +1,6 @@
 #include "file_snapshot.h"
 
 #include "system_api_windows.h"
-#include "wide_text_windows.h"
 
 namespace deck::platform::detail {
 

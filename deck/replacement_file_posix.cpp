@@ -5,9 +5,8 @@
 #include "deck_error.h"
 #include "file_descriptor_posix.h"
 #include "file_errors.h"
-#include "file_path.h"
+#include "file_system.h"
 #include "save_hooks.h"
-#include "system_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

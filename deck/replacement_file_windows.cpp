@@ -5,11 +5,9 @@
 
 #include "deck_error.h"
 #include "file_errors.h"
-#include "file_handle_windows.h"
-#include "file_operations.h"
+#include "file_system.h"
 #include "save_hooks.h"
-#include "system_error.h"
-#include "wide_text_windows.h"
+#include "system_api_windows.h"
 
 namespace deck {
 namespace platform {

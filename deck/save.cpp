@@ -2,8 +2,7 @@
 
 #include "deck_error.h"
 #include "file_errors.h"
-#include "file_path.h"
-#include "folder.h"
+#include "file_system.h"
 #include "replacement_file.h"
 #include "save_journal.h"
 #include "save_preview.h"

@@ -5,10 +5,7 @@
 #include "deck_error.h"
 #include "file_errors.h"
 #include "file_names.h"
-#include "file_operations.h"
-#include "file_path.h"
-#include "folder.h"
-#include "held_file.h"
+#include "file_system.h"
 #include "replacement_file.h"
 #include "save_hooks.h"
 

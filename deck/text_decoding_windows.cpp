@@ -2,7 +2,6 @@
 #include "text_decoding.h"
 
 #include "system_api_windows.h"
-#include "wide_text_windows.h"
 
 namespace deck {
 namespace platform {

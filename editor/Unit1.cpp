@@ -3,7 +3,7 @@
 #include "card_file.h"
 #include "deck_error.h"
 #include "edit_step.h"
-#include "folder.h"
+#include "file_system.h"
 #include "frozen_panes.h"
 #include "grid_accessible.h"
 #include "grid_geometry.h"

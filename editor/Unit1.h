@@ -4,7 +4,7 @@
 #include "deck_table.h"
 #include "edit_command.h"
 #include "file_snapshot.h"
-#include "folder.h"
+#include "file_system.h"
 #include "grid_view.h"
 #include "random_source.h"
 #include "rules.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folder.h"
+#include "file_system.h"
 
 #include <QString>
 

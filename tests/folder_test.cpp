@@ -1,7 +1,5 @@
 #include "deck_error.h"
-#include "file_path.h"
-#include "file_reader.h"
-#include "folder.h"
+#include "file_system.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

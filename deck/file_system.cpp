@@ -1,5 +1,5 @@
 // Whole files and file starts, read the same way on every system.
-#include "file_reader.h"
+#include "file_system.h"
 
 #include "deck_error.h"
 
