@@ -390,8 +390,8 @@ Holding holdFolder(intptr_t& handle, int waitMs)
             return Holding::Taken;
         }
         // A file system without locks holds nothing; the Save goes on.
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            const bool busy = errno == EWOULDBLOCK;
+        const bool busy = errno == EWOULDBLOCK;
+        if (!busy || std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);
             return busy ? Holding::HeldElsewhere : Holding::Taken;
         }
