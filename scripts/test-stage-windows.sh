@@ -54,8 +54,17 @@ for needed in deck_tests_cp932 startup_tests status_look_tests system_code_page_
   (cd "$build" && ctest -N -R "^$needed\$" | grep -q "Total Tests: 1") \
     || fail "$needed is not among the tests"
 done
-(cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 </dev/null) \
-  || fail "tests failed under Wine"
+# One Wine server for the whole run: a server that ends between two tests
+# can take a test starting in that moment down with it ("wine client error").
+[ -z "$wineserver" ] || { "$wineserver" -w; "$wineserver" -p; }
+log="$build/wine-tests.log"
+if ! (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 </dev/null) 2>&1 | tee "$log"; then
+  # A test that Wine itself lost is run again, once; any other failure stands.
+  grep -q '^wine client error' "$log" || fail "tests failed under Wine"
+  echo "-- Wine lost a test's connection to its server; the failed tests once more"
+  (cd "$build" && timeout 300 ctest --rerun-failed --output-on-failure --timeout 120 </dev/null) \
+    || fail "tests failed under Wine"
+fi
 
 echo "-- the zip (build-windows/)"
 scripts/check-licences.sh || fail "LICENSES/ does not match the notices of the linked code"

@@ -9,7 +9,7 @@
 # is that folder.
 # Called as: start_folder_x11.sh posix|windows SAMPLE_FOLDER PROGRAM...
 # For Windows WINESERVER names Wine's server: the program must start one of
-# its own on this display, not join one that other tests started without.
+# its own on this display, so the one the other tests share is ended first.
 set -eu
 names=$1
 sample=$2
@@ -55,6 +55,7 @@ opens() {
 }
 
 if [ "$names" = windows ]; then
+  "$WINESERVER" -k || true
   "$WINESERVER" -w
   trap '"$WINESERVER" -k; "$WINESERVER" -w; rm -rf "$work"' EXIT
   outside=$(printf 'caf\303\251 \343\203\207\343\203\203\343\202\255')
