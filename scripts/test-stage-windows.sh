@@ -56,15 +56,26 @@ for needed in deck_tests_cp932 startup_tests status_look_tests system_code_page_
 done
 # One Wine server for the whole run: a server that ends between two tests
 # can take a test starting in that moment down with it ("wine client error").
-[ -z "$wineserver" ] || { "$wineserver" -w; "$wineserver" -p; }
+# Its services start here, away from any test: started by a test they would
+# hold its output open, and ctest would wait for them until its time out.
+if [ -n "$wineserver" ]; then
+  "$wineserver" -k >/dev/null 2>&1 || true
+  "$wineserver" -w
+  "$wineserver" -p
+  trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
+  timeout 300 "$wine" wineboot </dev/null >/dev/null 2>&1 || fail "Wine would not start its services"
+fi
 log="$build/wine-tests.log"
-if ! (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 </dev/null) 2>&1 | tee "$log"; then
+if ! (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 -LE own_wine_server </dev/null) 2>&1 | tee "$log"; then
   # A test that Wine itself lost is run again, once; any other failure stands.
   grep -q '^wine client error' "$log" || fail "tests failed under Wine"
   echo "-- Wine lost a test's connection to its server; the failed tests once more"
   (cd "$build" && timeout 300 ctest --rerun-failed --output-on-failure --timeout 120 </dev/null) \
     || fail "tests failed under Wine"
 fi
+# Last, the tests that end the shared server to start one of their own.
+(cd "$build" && timeout 400 ctest --output-on-failure -L own_wine_server </dev/null) \
+  || fail "tests failed under Wine"
 
 echo "-- the zip (build-windows/)"
 scripts/check-licences.sh || fail "LICENSES/ does not match the notices of the linked code"
@@ -104,6 +115,6 @@ echo "-- deckedit.exe: $(stat -c %s "$build/deckedit.exe") bytes built," \
   "$(unzip -Zl "$zip_file" deckedit.exe | awk '$NF == "deckedit.exe" { print $4 }') bytes stripped;" \
   "the zip $(stat -c %s "$zip_file") bytes"
 
-# The prefix's server would linger a few seconds; end it now.
+# The server kept for the run ends with it.
 [ -z "$wineserver" ] || timeout 60 "$wineserver" -k >/dev/null 2>&1 || true
 echo "-- Windows stage passed in $(( $(date +%s) - started )) s"
