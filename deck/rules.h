@@ -29,4 +29,37 @@ CellList emptyDeck(const CardList& cards, DeckTable& table, int deck);
 // Draws the AI deck's counts of rows 1 to 24 that have a card.
 CellList fillAiDeck(const CardList& cards, DeckTable& table, RandomSource& random);
 
+// A count asked for one row of a deck.
+struct WantedCount {
+    int row;
+    std::int32_t count;
+};
+
+// A cell whose count stopped short of the one asked for.
+struct ShortCount {
+    int row;
+    int deck;
+    std::int32_t reached;
+    std::int32_t wanted;
+    bool operator==(const ShortCount& other) const
+    {
+        return row == other.row && deck == other.deck && reached == other.reached && wanted == other.wanted;
+    }
+};
+
+struct CountsSet {
+    // Every cell of the deck whose count changed, in row order.
+    CellList changed;
+    // In row order.
+    std::vector<ShortCount> stoppedShort;
+};
+
+// Brings the deck's rows to the counts asked for (one per row; the last for a
+// row named twice) as the buttons would: first each row that goes down, in
+// row order, by "-" presses until it is at or below its count or "-" changes
+// nothing; then rounds of one "+" press on each row still below its count, in
+// row order, until a round takes no copy. The outcome is computed, not
+// pressed out, so any counts settle at once.
+CountsSet setCounts(DeckTable& table, int deck, std::vector<WantedCount> wanted);
+
 } // namespace deck

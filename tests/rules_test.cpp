@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <map>
+#include <random>
 
 using namespace deck;
 
@@ -270,6 +272,178 @@ TEST(FillAiDeck, SharesOfASeededRun)
     EXPECT_NEAR(seen[0] / draws, 0.5, 0.01);
     for (int v = 1; v <= 4; ++v)
         EXPECT_NEAR(seen[v] / draws, 0.125, 0.006) << v;
+}
+
+// Setting counts as the buttons would.
+
+Counts deckOf(const DeckTable& table)
+{
+    Counts counts;
+    for (int k = 1; k <= 50; ++k) {
+        if (table.count(k, D) != 0)
+            counts[k] = table.count(k, D);
+    }
+    return counts;
+}
+
+// The presses themselves, one by one, as a user would make them.
+void pressOut(DeckTable& table, std::vector<WantedCount> wanted)
+{
+    std::map<int, std::int32_t> last;
+    for (const WantedCount& w : wanted)
+        last[w.row] = w.count;
+    for (const auto& [row, count] : last) {
+        while (table.count(row, D) > count) {
+            const DeckTable before = table;
+            removeCopy(table, row, D);
+            if (table == before)
+                break;
+        }
+    }
+    for (bool took = true; took;) {
+        took = false;
+        for (const auto& [row, count] : last) {
+            const std::int32_t was = table.count(row, D);
+            if (was >= count)
+                continue;
+            addCopy(table, row, D);
+            took = took || table.count(row, D) != was;
+        }
+    }
+}
+
+struct SetCase {
+    const char* what;
+    Counts deck;
+    std::vector<WantedCount> wanted;
+    Counts expected;
+    std::vector<ShortCount> stoppedShort;
+};
+
+class SetCountsTable : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(SetCountsTable, EndsWhereThePressesEnd)
+{
+    const SetCase& c = GetParam();
+    DeckTable table = withDeck(c.deck);
+    DeckTable pressed = table;
+    const CountsSet result = setCounts(table, D, c.wanted);
+    EXPECT_EQ(deckOf(table), c.expected);
+    EXPECT_EQ(result.stoppedShort, c.stoppedShort);
+    EXPECT_EQ(table.count(1, D + 1), 7);
+    pressOut(pressed, c.wanted);
+    EXPECT_EQ(table, pressed);
+
+    CellList changed;
+    for (int k = 1; k <= 50; ++k) {
+        if (table.count(k, D) != withDeck(c.deck).count(k, D))
+            changed.push_back({k, D});
+    }
+    EXPECT_EQ(result.changed, changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SetCountsTable,
+    ::testing::Values(
+        // All the first copies come in the first round, so a whole deck arrives.
+        SetCase{"a whole deck into an empty one",
+                {},
+                {{1, 3}, {2, 3}, {3, 2}, {4, 1}, {5, 1}},
+                {{1, 3}, {2, 3}, {3, 2}, {4, 1}, {5, 1}},
+                {}},
+        SetCase{"the half rule stops a count where + stops",
+                {{1, 2}, {2, 2}},
+                {{1, 10}},
+                {{1, 2}, {2, 2}},
+                {{1, D, 2, 10}}},
+        SetCase{"a single card takes its first copy only", {}, {{7, 4}}, {{7, 1}}, {{7, D, 1, 4}}},
+        // 5 5 1 -> 1: each "-" on row 1 cuts row 2 to half once it is above it.
+        SetCase{
+            "a lowering cuts other cards", {{1, 5}, {2, 5}, {3, 1}}, {{1, 1}}, {{1, 1}, {2, 2}, {3, 1}}, {}},
+        SetCase{"a cut takes a row below its count, and + brings it back",
+                {{1, 10}, {2, 1}, {3, 1}},
+                {{1, 8}},
+                {{1, 5}, {2, 1}, {3, 1}},
+                {{1, D, 5, 8}}},
+        SetCase{"rows go down before any goes up",
+                {{1, 1}, {2, 6}, {3, 6}},
+                {{1, 6}, {2, 1}},
+                {{1, 3}, {2, 1}, {3, 2}},
+                {{1, D, 3, 6}}},
+        SetCase{"zero everywhere", {{1, 3}, {2, 3}, {9, 1}}, {{1, 0}, {2, 0}, {9, 0}}, {}, {}},
+        SetCase{
+            "a negative count from the file rises by +", {{1, -3}, {2, 4}}, {{1, 2}}, {{1, 2}, {2, 4}}, {}},
+        SetCase{"the last count asked for a row holds", {}, {{2, 5}, {3, 1}, {2, 1}}, {{2, 1}, {3, 1}}, {}},
+        SetCase{"a count asked below zero is zero", {{1, 2}}, {{1, -4}}, {}, {}},
+        SetCase{"nothing to do", {{1, 2}, {2, 2}}, {{1, 2}}, {{1, 2}, {2, 2}}, {}}),
+    [](const ::testing::TestParamInfo<SetCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// Any small deck and any counts asked: the same end as the presses.
+TEST(SetCounts, EndsWhereThePressesEndForAnyDeck)
+{
+    std::mt19937 random(20261217);
+    for (int run = 0; run < 4000; ++run) {
+        DeckTable table;
+        // Most runs with counts a deck holds, some with large ones, below zero too.
+        const std::int32_t range = run % 4 == 0 ? 3000 : 40;
+        const std::int32_t below = run % 4 == 0 ? 1500 : 4;
+        const int cards = 1 + int(random() % 6);
+        for (int i = 0; i < cards; ++i)
+            table.setCount(1 + int(random() % 8), D, std::int32_t(random() % range) - below);
+        std::vector<WantedCount> wanted;
+        const int asked = 1 + int(random() % 5);
+        for (int i = 0; i < asked; ++i)
+            wanted.push_back({1 + int(random() % 8), std::int32_t(random() % (range + 20))});
+        DeckTable pressed = table;
+        const DeckTable before = table;
+        setCounts(table, D, wanted);
+        pressOut(pressed, wanted);
+        ASSERT_EQ(deckOf(table), deckOf(pressed))
+            << "run " << run << " from " << ::testing::PrintToString(deckOf(before));
+    }
+}
+
+// Long runs of presses, still pressed out here, against their outcome computed.
+TEST(SetCounts, LongRunsEndWhereThePressesEnd)
+{
+    const std::vector<std::pair<Counts, std::vector<WantedCount>>> cases{
+        {{{1, 100000}, {2, 100000}}, {{1, 0}}},           // row 2 is cut with each press
+        {{{1, 150000}, {2, 20000}, {3, 7}}, {{1, 3}}},    // halving, then cuts each press
+        {{{2, 40000}, {3, 40000}, {4, 1}}, {{1, 90000}}}, // + beside large counts
+        {{{3, 5}}, {{1, 100000}, {2, 100000}}},           // two rows rising together
+        {{{1, -100000}, {2, 3}}, {{1, 5}, {2, 200000}}},  // from a negative count
+        {{{4, 40}}, {{1, 100}, {2, 100}, {4, 100}}},      // a row held back until the others catch up
+        {{{3, 40}}, {{1, 1000}, {3, 1000}}},              // one row rising to meet one held back
+    };
+    for (const auto& [deck, wanted] : cases) {
+        DeckTable table = withDeck(deck);
+        DeckTable pressed = table;
+        setCounts(table, D, wanted);
+        pressOut(pressed, wanted);
+        EXPECT_EQ(deckOf(table), deckOf(pressed)) << ::testing::PrintToString(deck);
+    }
+}
+
+// Counts no one could press out: the ends worked out by hand.
+TEST(SetCounts, AnyCountSettlesAtOnce)
+{
+    // 2147483647 typed beside 2000000000: + takes copies until the total is
+    // at the top of 32 bits, one more takes it past, and there it stops.
+    DeckTable table = withDeck({{2, 2000000000}});
+    CountsSet result = setCounts(table, D, {{1, 2147483647}});
+    EXPECT_EQ(table.count(1, D), 147483648);
+    EXPECT_EQ(result.stoppedShort, (std::vector<ShortCount>{{1, D, 147483648, 2147483647}}));
+
+    // Two equal halves: each "-" on one cuts the other, down to nothing.
+    table = withDeck({{1, 1000000000}, {2, 1000000000}});
+    result = setCounts(table, D, {{1, 0}});
+    EXPECT_EQ(deckOf(table), Counts{});
+    EXPECT_EQ(result.changed, (CellList{{1, D}, {2, D}}));
 }
 
 } // namespace
