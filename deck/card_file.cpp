@@ -1,9 +1,8 @@
 #include "card_file.h"
 
-#include "card_code_page.h"
+#include "card_encoding.h"
 #include "deck_error.h"
 #include "file_system.h"
-#include "utf16_text.h"
 
 #include <limits>
 #include <optional>

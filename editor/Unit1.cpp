@@ -13,7 +13,7 @@
 #include "save_status.h"
 #include "status_text.h"
 #include "step_text.h"
-#include "text_decoding.h"
+#include "card_encoding.h"
 #include "window_setup.h"
 
 #include <QAbstractButton>

@@ -9,8 +9,7 @@
 #include "replacement_file.h"
 #include "save.h"
 #include "state_file_bytes.h"
-#include "system_code_page.h"
-#include "text_decoding.h"
+#include "card_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "Unit1.h"
 #include "frozen_panes.h"
-#include "text_decoding.h"
+#include "card_encoding.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 
