@@ -1,7 +1,7 @@
 // Card files in the encodings characters come with, split and shown by the
 // code page they are in.
 #include "card_encoding.h"
-#include "card_file.h"
+#include "card_list.h"
 #include "card_list.h"
 #include "deck_table.h"
 #include "save.h"

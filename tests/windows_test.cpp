@@ -1,6 +1,6 @@
 // What only Windows has: files locked by other handles, the ANSI code page
 // and wide folder names.
-#include "card_file.h"
+#include "card_list.h"
 #include "card_list.h"
 #include "deck_error.h"
 #include "deck_table.h"
