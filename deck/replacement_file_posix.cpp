@@ -4,7 +4,7 @@
 
 #include "deck_error.h"
 #include "file_descriptor_posix.h"
-#include "file_errors.h"
+#include "file_system.h"
 #include "file_system.h"
 #include "save_hooks.h"
 

@@ -4,7 +4,7 @@
 #include "replacement_file.h"
 
 #include "deck_error.h"
-#include "file_errors.h"
+#include "file_system.h"
 #include "file_system.h"
 #include "save_hooks.h"
 #include "system_api_windows.h"

@@ -1,7 +1,7 @@
 #include "save.h"
 
 #include "deck_error.h"
-#include "file_errors.h"
+#include "file_system.h"
 #include "file_system.h"
 #include "replacement_file.h"
 #include "save_journal.h"

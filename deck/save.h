@@ -2,7 +2,7 @@
 
 #include "card_list.h"
 #include "deck_table.h"
-#include "file_names.h"
+#include "file_system.h"
 
 #include <string>
 

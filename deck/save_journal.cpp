@@ -3,8 +3,7 @@
 #include "save_journal.h"
 
 #include "deck_error.h"
-#include "file_errors.h"
-#include "file_names.h"
+#include "file_system.h"
 #include "file_system.h"
 #include "replacement_file.h"
 #include "save_hooks.h"
