@@ -2,8 +2,6 @@
 
 #include "deck_error.h"
 #include "file_system.h"
-#include "file_system.h"
-#include "replacement_file.h"
 #include "save_journal.h"
 #include "save_preview.h"
 

@@ -2,7 +2,6 @@
 // code page they are in.
 #include "card_encoding.h"
 #include "card_list.h"
-#include "card_list.h"
 #include "deck_table.h"
 #include "save.h"
 #include "shift_jis_card_file.h"

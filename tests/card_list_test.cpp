@@ -1,5 +1,4 @@
 #include "card_list.h"
-#include "card_list.h"
 #include "card_list_quoting.h"
 #include "deck_error.h"
 #include "save.h"
