@@ -1,14 +1,14 @@
 // What only Windows has: files locked by other handles, the ANSI code page
 // and wide folder names.
+#include "card_encoding.h"
 #include "card_list.h"
 #include "deck_error.h"
 #include "deck_table.h"
 #include "file_snapshot.h"
 #include "file_system.h"
-#include "save_journal.h"
 #include "save.h"
+#include "save_journal.h"
 #include "state_file_bytes.h"
-#include "card_encoding.h"
 
 #include <gtest/gtest.h>
 
