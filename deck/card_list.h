@@ -1,6 +1,9 @@
 #pragma once
 
-#include "code_page.h"
+// The card list: the entries of names.txt, how its text is split into them
+// and how the file is read.
+
+#include "card_encoding.h"
 
 #include <limits>
 #include <string>
@@ -79,5 +82,12 @@ struct SplitCheck {
 // textEnds tells that text is all there is; otherwise it is the start of a
 // longer file and what may go on after it counts against nothing.
 SplitCheck checkCardListSplit(const std::string& text, const CodePage& codePage, int entries, bool textEnds);
+
+// Reads a card file, names.txt, and splits it by the code page of its text
+// (platform::cardListCodePage, card_encoding.h), reading only as far as the
+// title and the 50 rows go: entries after row 50 of a file that goes on are
+// not kept. A file in UTF-16 with a byte order mark is read as its text in
+// UTF-8.
+void readCardList(const std::string& fileName, CardList& list);
 
 } // namespace deck

@@ -1,7 +1,6 @@
 #include "file_snapshot.h"
 
 #include "deck_error.h"
-#include "file_names.h"
 #include "file_system.h"
 
 namespace deck {
@@ -21,7 +20,8 @@ std::uint64_t digestOf(const std::string& bytes)
 
 FileState stateOf(const std::string& name)
 {
-    FileState state = platform::detail::fileState(name);
+    FileState state;
+    static_cast<platform::detail::FileStatus&>(state) = platform::detail::fileStatus(name);
     if (!state.isFile)
         return state;
     try {

@@ -3,6 +3,8 @@
 // What deck.dat and cfg.txt were on disk when the window read the folder or
 // last saved, so that Save sees a change another program made since.
 
+#include "file_system.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,15 +14,10 @@ namespace deck {
 
 // One file as it was: whether it was a regular file and, if so, its size,
 // its time of last change, which file it was (another put in its place is a
-// change even with the same bytes and time) and a digest of the bytes at its
-// start (where they could be read).
-struct FileState {
-    bool isFile = false;
-    std::uint64_t size = 0;
-    std::int64_t time = 0;
-    // The file system's volume and the file's number on it.
-    std::uint64_t volume = 0;
-    std::uint64_t index = 0;
+// change even with the same bytes and time), as the system told them
+// (platform::detail::fileStatus), and a digest of the bytes at its start
+// (where they could be read).
+struct FileState : platform::detail::FileStatus {
     bool bytesRead = false;
     std::uint64_t digest = 0;
 };
@@ -46,12 +43,5 @@ std::vector<std::string> filesChangedSince(const FolderSnapshot& then);
 
 // The question Save asks before it writes over such a file.
 std::string changedFileQuestion(const std::string& name);
-
-namespace platform::detail {
-// Whether the name (its links followed) is a regular file, with its size,
-// time and identity, none of its bytes read; the digest is left to the
-// caller.
-FileState fileState(const std::string& name);
-} // namespace platform::detail
 
 } // namespace deck

@@ -1,4 +1,5 @@
-// Whole files and file starts, read the same way on every system.
+// The file system the same way on every system: whole files and file starts
+// read, and the messages of failed file operations.
 #include "file_system.h"
 
 #include "deck_error.h"
@@ -26,5 +27,45 @@ std::string readFileStart(const std::string& name, std::size_t maxBytes)
     return bytes;
 }
 
+namespace detail {
+
+// The messages of failed file operations.
+
+const char* notRegularFileText()
+{
+    return "Not a regular file.";
+}
+
+std::string openError(const std::string& name, const std::string& reason)
+{
+    return "Cannot open file \"" + fullPath(name) + "\". " + reason;
+}
+
+std::string createError(const std::string& name, const std::string& reason)
+{
+    return "Cannot create file \"" + fullPath(name) + "\". " + reason;
+}
+
+std::string folderError(const std::string& folder, const std::string& reason)
+{
+    return "Cannot open folder \"" + folder + "\". " + reason;
+}
+
+std::string writeError(const std::string& name, const std::string& reason)
+{
+    return "Cannot write file \"" + fullPath(name) + "\". " + reason;
+}
+
+std::string restoreError(const std::string& name, const std::string& from, const std::string& reason)
+{
+    return "Cannot restore file \"" + fullPath(name) + "\" from \"" + fullPath(from) + "\". " + reason;
+}
+
+std::string deleteError(const std::string& name, const std::string& reason)
+{
+    return "Cannot delete file \"" + fullPath(name) + "\". " + reason;
+}
+
+} // namespace detail
 } // namespace platform
 } // namespace deck

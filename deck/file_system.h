@@ -1,10 +1,11 @@
 #pragma once
 
 // What the program needs of the file system, one concept on every system:
-// paths, folders, reading, the operations a Save uses, held files and the
-// folder's hold, and the system's description of an error. Each system's
-// way is in file_system_posix.cpp or file_system_windows.cpp; what is the
-// same on both in file_system.cpp.
+// the character's files, paths, folders, reading, what a file is, the
+// operations a Save uses, held files and the folder's hold, and the
+// messages of failed file operations with the system's description of the
+// cause. Each system's way is in file_system_posix.cpp or
+// file_system_windows.cpp; what is the same on both in file_system.cpp.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,13 @@
 #include <vector>
 
 namespace deck {
+
+// The names of the character's files that the program reads and writes, in
+// the working folder.
+constexpr const char* CardFileName = "names.txt";
+constexpr const char* DeckFileName = "deck.dat";
+constexpr const char* StateFileName = "cfg.txt";
+
 namespace platform {
 
 // Paths of files as the system finds them and as the messages show them.
@@ -104,6 +112,20 @@ std::string readFileStart(const std::string& name, std::size_t maxBytes);
 
 namespace detail {
 
+// What a file is, as the system tells it without reading any of it: whether
+// the name (its links followed) is a regular file and, if so, its size, its
+// time of last change and which file it is (the file system's volume and the
+// file's number on it; another file put in its place differs even with the
+// same size and time).
+struct FileStatus {
+    bool isFile = false;
+    std::uint64_t size = 0;
+    std::int64_t time = 0;
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+};
+FileStatus fileStatus(const std::string& name);
+
 // What each system does for the files a Save replaces and repairs. The
 // operations return an empty string when they succeed, else the system's
 // description of the cause.
@@ -157,6 +179,20 @@ std::string systemErrorText(int error);
 
 // The system's description of an access it denies.
 std::string accessDeniedText();
+
+// The messages of file operations that failed, as the user is shown them,
+// each with the system's cause.
+
+// The cause for a name that is no regular file (a FIFO, socket or device),
+// which the program neither reads nor replaces.
+const char* notRegularFileText();
+
+std::string openError(const std::string& name, const std::string& reason);
+std::string createError(const std::string& name, const std::string& reason);
+std::string folderError(const std::string& folder, const std::string& reason);
+std::string writeError(const std::string& name, const std::string& reason);
+std::string restoreError(const std::string& name, const std::string& from, const std::string& reason);
+std::string deleteError(const std::string& name, const std::string& reason);
 
 } // namespace detail
 } // namespace platform

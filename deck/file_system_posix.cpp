@@ -3,7 +3,6 @@
 
 #include "deck_error.h"
 #include "file_descriptor_posix.h"
-#include "file_errors.h"
 
 #include <cerrno>
 #include <chrono>
@@ -212,6 +211,22 @@ std::size_t FileReader::read(char* buffer, std::size_t length)
 }
 
 namespace detail {
+
+// What a file is.
+
+FileStatus fileStatus(const std::string& name)
+{
+    FileStatus state;
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return state;
+    state.isFile = true;
+    state.size = static_cast<std::uint64_t>(info.st_size);
+    state.time = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    state.volume = static_cast<std::uint64_t>(info.st_dev);
+    state.index = static_cast<std::uint64_t>(info.st_ino);
+    return state;
+}
 
 // The operations a Save uses.
 

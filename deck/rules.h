@@ -1,12 +1,39 @@
 #pragma once
 
+// The rules by which counts change: "+", "-", "Empty" and the AI deck's
+// random fill, with where its random counts come from.
+
 #include "card_list.h"
 #include "deck_table.h"
-#include "random_source.h"
 
+#include <cstdint>
+#include <random>
 #include <vector>
 
 namespace deck {
+
+// Where the AI deck's random counts come from.
+
+// Uniform random integers for the AI deck.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform integer from 0 to bound - 1.
+    virtual int draw(int bound) = 0;
+};
+
+// The program's generator, seeded once from a clock.
+class ClockSeededRandom : public RandomSource {
+public:
+    ClockSeededRandom();
+    explicit ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
+    int draw(int bound) override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// The rules.
 
 constexpr int AiRandomRowCount = 24;
 

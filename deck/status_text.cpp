@@ -1,6 +1,6 @@
 #include "status_text.h"
 
-#include "file_names.h"
+#include "file_system.h"
 
 namespace deck {
 

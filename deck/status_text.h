@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save_preview.h"
+#include "save.h"
 #include "startup_step.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "step_text.h"
 
-#include "save_preview.h"
+#include "save.h"
 #include "status_text.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "card_file.h"
+#include "card_encoding.h"
 #include "deck_error.h"
 #include "edit_step.h"
 #include "file_system.h"
@@ -13,7 +13,6 @@
 #include "save_status.h"
 #include "status_text.h"
 #include "step_text.h"
-#include "text_decoding.h"
 #include "window_setup.h"
 
 #include <QAbstractButton>

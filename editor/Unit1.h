@@ -6,7 +6,6 @@
 #include "file_snapshot.h"
 #include "file_system.h"
 #include "grid_view.h"
-#include "random_source.h"
 #include "rules.h"
 #include "startup_step.h"
 

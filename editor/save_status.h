@@ -3,7 +3,7 @@
 #include "card_list.h"
 #include "deck_table.h"
 #include "rules.h"
-#include "save_preview.h"
+#include "save.h"
 #include "startup_step.h"
 
 #include <QHash>

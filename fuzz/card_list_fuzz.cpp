@@ -3,11 +3,10 @@
 // the same entries; that a start of the bytes which the split check calls
 // complete splits its entries as the whole does; and chooses a code page for
 // the bytes and reads them as UTF-16.
-#include "card_code_page.h"
+#include "card_encoding.h"
 #include "card_list.h"
 #include "card_list_quoting.h"
 #include "fuzz_check.h"
-#include "utf16_text.h"
 
 #include <algorithm>
 

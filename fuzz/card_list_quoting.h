@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code_page.h"
+#include "card_encoding.h"
 
 #include <string>
 #include <vector>

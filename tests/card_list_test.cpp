@@ -1,4 +1,3 @@
-#include "card_file.h"
 #include "card_list.h"
 #include "card_list_quoting.h"
 #include "deck_error.h"

@@ -1,6 +1,5 @@
 // What only POSIX file systems have: folders that open like files, symbolic
 // links, FIFOs and permission bits.
-#include "card_file.h"
 #include "card_list.h"
 #include "deck_error.h"
 #include "deck_table.h"

@@ -1,6 +1,5 @@
 #include "deck_error.h"
 #include "save.h"
-#include "save_preview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "card_file.h"
 #include "card_list.h"
 #include "deck_error.h"
 #include "rules.h"

@@ -2,7 +2,7 @@
 
 // A random source that hands out draws written in the test.
 
-#include "random_source.h"
+#include "rules.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,16 +1,14 @@
 // What only Windows has: files locked by other handles, the ANSI code page
 // and wide folder names.
-#include "card_file.h"
+#include "card_encoding.h"
 #include "card_list.h"
 #include "deck_error.h"
 #include "deck_table.h"
 #include "file_snapshot.h"
 #include "file_system.h"
-#include "replacement_file.h"
 #include "save.h"
+#include "save_journal.h"
 #include "state_file_bytes.h"
-#include "system_code_page.h"
-#include "text_decoding.h"
 
 #include <gtest/gtest.h>
 

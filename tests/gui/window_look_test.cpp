@@ -4,8 +4,8 @@
 // panes as they scroll. Compared pixel for pixel at 100%.
 
 #include "Unit1.h"
+#include "card_encoding.h"
 #include "frozen_panes.h"
-#include "text_decoding.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 

@@ -1,10 +1,9 @@
-// The Windows side of ReplacementFile: a target that another program holds
-// open, that is read-only or that is no file on a disk (a device, a pipe) is
-// refused before anything is written.
-#include "replacement_file.h"
+// The Windows side of the crash-safe Save, what ReplacementFile does here: a
+// target that another program holds open, that is read-only or that is no
+// file on a disk (a device, a pipe) is refused before anything is written.
+#include "save_journal.h"
 
 #include "deck_error.h"
-#include "file_errors.h"
 #include "file_system.h"
 #include "save_hooks.h"
 #include "system_api_windows.h"

@@ -1,9 +1,13 @@
-#include "system_code_page.h"
+// The Windows side of the card file's encoding: the system's code page is
+// the ANSI code page, and decoding is by the system's own tables.
+#include "card_encoding.h"
 
 #include "system_api_windows.h"
 
 namespace deck {
 namespace platform {
+
+// The system's code page.
 
 CodePage systemCodePage()
 {
@@ -18,6 +22,14 @@ CodePage systemCodePage()
         return CodePage::fromLeadBytes(number, lead);
     }();
     return page;
+}
+
+// Decoding.
+
+std::string decodeForDisplay(const std::string& bytes, const CodePage& codePage)
+{
+    // Code page 0 is CP_ACP, the system's own.
+    return detail::narrow(CP_UTF8, detail::widen(codePage.number(), bytes));
 }
 
 } // namespace platform

@@ -1,15 +1,44 @@
-// Decoding on POSIX: by iconv, with Windows-1252 for what it refuses.
-#include "text_decoding.h"
-
-#include "charset_names.h"
-#include "system_code_page.h"
-#include "utf8_text.h"
+// The POSIX side of the card file's encoding: the system's code page is the
+// locale's character set, and decoding is by iconv, with Windows-1252 for
+// what it refuses.
+#include "card_encoding.h"
 
 #include <cstdint>
 #include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace deck {
 namespace platform {
+
+// The system's code page.
+
+CodePage systemCodePage()
+{
+    static const CodePage page =
+        CodePage::fromNumber(detail::codePageNumberOfCharset(detail::localeCharset()));
+    return page;
+}
+
+namespace detail {
+
+std::string localeCharset()
+{
+    static const std::string charset = [] {
+        std::string name = "ANSI_X3.4-1968";
+        locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+        if (locale != static_cast<locale_t>(nullptr)) {
+            name = nl_langinfo_l(CODESET, locale);
+            freelocale(locale);
+        }
+        return name;
+    }();
+    return charset;
+}
+
+} // namespace detail
+
+// Decoding.
 
 namespace {
 

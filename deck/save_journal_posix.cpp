@@ -1,10 +1,10 @@
-// The POSIX side of ReplacementFile: the new file keeps the old one's
-// permission bits, owner and group, and is flushed before it is closed.
-#include "replacement_file.h"
+// The POSIX side of the crash-safe Save, what ReplacementFile does here: the
+// new file keeps the old one's permission bits, owner and group, and is
+// flushed before it is closed.
+#include "save_journal.h"
 
 #include "deck_error.h"
 #include "file_descriptor_posix.h"
-#include "file_errors.h"
 #include "file_system.h"
 #include "save_hooks.h"
 

@@ -1,15 +1,11 @@
 // Card files in the encodings characters come with, split and shown by the
 // code page they are in.
-#include "card_code_page.h"
-#include "card_file.h"
+#include "card_encoding.h"
 #include "card_list.h"
 #include "deck_table.h"
 #include "save.h"
 #include "shift_jis_card_file.h"
-#include "system_code_page.h"
 #include "test_support.h"
-#include "text_decoding.h"
-#include "utf16_text.h"
 
 #include <gtest/gtest.h>
 
