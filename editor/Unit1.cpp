@@ -9,10 +9,10 @@
 #include "grid_geometry.h"
 #include "message_box.h"
 #include "save.h"
+#include "save_changes.h"
 #include "save_journal.h"
 #include "save_status.h"
-#include "status_text.h"
-#include "step_text.h"
+#include "sentences.h"
 #include "text_decoding.h"
 #include "window_setup.h"
 
@@ -231,8 +231,7 @@ void TForm1::showContextMenu(const QPoint& globalPos, int deck)
     menu->addSeparator();
     DButton* empty = deck >= 1 && deck <= deck::DeckCount ? emptyButtons[deck] : nullptr;
     if (empty != nullptr)
-        menu->addAction(QString::fromStdString(deck::emptyStepText(deck)), this,
-                        [this, empty] { delclick(empty); });
+        menu->addAction(editor::emptyStepText(deck), this, [this, empty] { delclick(empty); });
     menu->addAction(saveKeepAction);
     menu->popup(globalPos);
 }
@@ -364,9 +363,8 @@ void TForm1::buildEmptyButtons()
         button->setGeometry(grid::plusLeft(d), grid::EmptyTop, grid::DeckPitch, grid::EmptyHeight);
         button->setText(QStringLiteral("Empty"));
         // Named for its deck, as screen readers have no column to go by.
-        button->setAccessibleName(QStringLiteral("Empty ") + QString::fromStdString(deck::deckName(d)));
-        button->setToolTip(
-            QStringLiteral("Sets every card of %1 to 0").arg(QString::fromStdString(deck::deckName(d))));
+        button->setAccessibleName(QStringLiteral("Empty ") + editor::deckName(d));
+        button->setToolTip(QStringLiteral("Sets every card of %1 to 0").arg(editor::deckName(d)));
         pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
         emptyButtons[d] = button;
@@ -403,13 +401,13 @@ void TForm1::showDeck(int deck)
     showCells(deck::deckCells(deck));
 }
 
-void TForm1::showEdit(const deck::DeckTable& before, const deck::CellList& cells, const std::string& what)
+void TForm1::showEdit(const deck::DeckTable& before, const deck::CellList& cells, const QString& what)
 {
     showCells(cells);
     deck::EditStep step = deck::recordStep(before, table, cells);
     // An edit that changed nothing, as a refused "+", is no step.
     if (!step.empty())
-        history_->push(new EditCommand(editTarget_, std::move(step), QString::fromStdString(what)));
+        history_->push(new EditCommand(editTarget_, std::move(step), what));
 }
 
 deck::RandomSource& TForm1::randomSource()
@@ -453,9 +451,9 @@ void TForm1::saveAndKeepEditing()
         // a failed Save has thrown before anything here changed.
         const deck::DeckTable before = table;
         deck::validateDecks(cards, table);
-        const std::string said = deck::savedText(cards, before, table);
-        showEdit(before, deck::tableCells(), deck::saveStepText());
-        status_->showMessage(QString::fromStdString(said));
+        const QString said = editor::savedText(deck::saveChanges(cards, before, table));
+        showEdit(before, deck::tableCells(), editor::saveStepText());
+        status_->showMessage(said);
     });
 }
 
@@ -478,7 +476,7 @@ void TForm1::Button3Click()
         // the grid shows them before the error does, and Undo takes them back.
         const auto keepDraw = qScopeGuard([&] {
             if (!ended)
-                showEdit(before, deck::deckCells(deck::AiDeck), deck::aiDrawStepText());
+                showEdit(before, deck::deckCells(deck::AiDeck), editor::aiDrawStepText());
         });
         deck::fillAiDeck(cards, table, randomSource());
         ended = saveAndEnd();
@@ -491,7 +489,7 @@ void TForm1::addclick(ZButton sender)
         const deck::DeckTable before = table;
         const QString name = grid()->name(sender.row);
         showEdit(before, deck::addCopy(table, sender.row, sender.column),
-                 deck::addStepText(name.toStdString(), sender.column));
+                 editor::addStepText(name, sender.column));
         if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column))
             status_->showRefusedAdd(name, sender.row, sender.column);
     });
@@ -502,7 +500,7 @@ void TForm1::subclick(ZButton sender)
     runHandler([&] {
         const deck::DeckTable before = table;
         showEdit(before, deck::removeCopy(table, sender.row, sender.column),
-                 deck::removeStepText(grid()->name(sender.row).toStdString(), sender.column));
+                 editor::removeStepText(grid()->name(sender.row), sender.column));
     });
 }
 
@@ -510,6 +508,7 @@ void TForm1::delclick(DButton* sender)
 {
     runHandler([&] {
         const deck::DeckTable before = table;
-        showEdit(before, deck::emptyDeck(cards, table, sender->column), deck::emptyStepText(sender->column));
+        showEdit(before, deck::emptyDeck(cards, table, sender->column),
+                 editor::emptyStepText(sender->column));
     });
 }

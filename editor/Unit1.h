@@ -89,7 +89,7 @@ private:
     void showDeck(int deck);
     // Shows the cells an edit reported and keeps what it changed, from the
     // table before it, as one step of the history.
-    void showEdit(const deck::DeckTable& before, const deck::CellList& cells, const std::string& what);
+    void showEdit(const deck::DeckTable& before, const deck::CellList& cells, const QString& what);
     void buildHistory();
     void showContextMenu(const QPoint& globalPos, int deck);
     // Every Save goes through save: it asks about files another program

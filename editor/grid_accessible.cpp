@@ -1,8 +1,8 @@
 #include "grid_accessible.h"
 
 #include "grid_view.h"
+#include "sentences.h"
 #include "shown_text.h"
-#include "status_text.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -14,11 +14,7 @@
 namespace {
 
 using Kind = GridPart::Kind;
-
-QString deckName(int deck)
-{
-    return QString::fromStdString(deck::deckName(deck));
-}
+using editor::deckName;
 
 // A row's name, or a "+", a count or a "-" of one cell: the part of that
 // index in the view's numbering.

@@ -1,8 +1,8 @@
 #include "grid_view.h"
 
 #include "contrast.h"
+#include "sentences.h"
 #include "shown_text.h"
-#include "status_text.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -24,7 +24,7 @@ namespace grid {
 QString deckHeading(int deck)
 {
     // The AI deck's heading keeps the space it was designed with.
-    const QString name = QString::fromStdString(deck::deckName(deck));
+    const QString name = editor::deckName(deck);
     return deck == deck::AiDeck ? u' ' + name : name;
 }
 
