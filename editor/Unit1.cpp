@@ -257,7 +257,7 @@ void TForm1::startup()
     runHandler([this] {
         if (!folder_.empty())
             deck::platform::enterFolder(folder_);
-        reached_ = deck::StartupStep::FolderEntered;
+        reached_ = editor::StartupStep::FolderEntered;
         // Before anything is read, so the window never shows a pair of
         // files from two Saves. Files that could not be removed do not stop
         // the folder being read.
@@ -265,14 +265,14 @@ void TForm1::startup()
         startupNotices_ << displayText(deck::repairText(deck::repairInterruptedSave(&leftovers)))
                         << displayText(deck::leftoverText(leftovers));
         snapshot_ = deck::takeFolderSnapshot();
-        reached_ = deck::StartupStep::SaveRepaired;
+        reached_ = editor::StartupStep::SaveRepaired;
         deck::readCardList(deck::CardFileName, cards);
-        reached_ = deck::StartupStep::CardFileRead;
+        reached_ = editor::StartupStep::CardFileRead;
         editor::setLiteralTitle(this, displayText(cards, 0));
         random = std::make_unique<deck::ClockSeededRandom>();
         placeWindow();
         deck::loadDeckTable(deck::DeckFileName, table);
-        reached_ = deck::StartupStep::DeckFileRead;
+        reached_ = editor::StartupStep::DeckFileRead;
         buildHeaderLabels();
         for (int row = 1; row <= deck::CardRowCount; ++row)
             buildRow(row);

@@ -121,5 +121,5 @@ private:
     QPoint wantedPlace_;
     QSize appliedFrame_;
     // How far start-up got: each of its steps moves it on.
-    deck::StartupStep reached_ = deck::StartupStep::Begun;
+    editor::StartupStep reached_ = editor::StartupStep::Begun;
 };

@@ -32,7 +32,7 @@ void SaveStatus::setHeader(int deck, QLabel* header)
         headers_[deck] = header;
 }
 
-void SaveStatus::refreshAll(deck::StartupStep reached)
+void SaveStatus::refreshAll(editor::StartupStep reached)
 {
     reached_ = reached;
     // Validation looks at all 50 rows and fails on a shorter list.
@@ -185,7 +185,7 @@ QString SaveStatus::summaryText() const
         return stopped;
     if (!hasPreviews_)
         return editor::shortCardListText(cards_.size());
-    if (reached_ != deck::StartupStep::DeckFileRead)
+    if (reached_ != editor::StartupStep::DeckFileRead)
         return editor::missingDeckFileText();
     return editor::saveSummaryText(previews_);
 }

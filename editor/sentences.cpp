@@ -107,18 +107,18 @@ QString shortCardListText(int entries)
            QStringLiteral(" rows");
 }
 
-QString startupStoppedText(deck::StartupStep reached)
+QString startupStoppedText(editor::StartupStep reached)
 {
     const QString stopped = QStringLiteral("Start-up stopped: ");
     switch (reached) {
-    case deck::StartupStep::Begun:
+    case editor::StartupStep::Begun:
         return stopped + QStringLiteral("the folder could not be opened");
-    case deck::StartupStep::FolderEntered:
+    case editor::StartupStep::FolderEntered:
         return stopped + QStringLiteral("an interrupted Save could not be put right");
-    case deck::StartupStep::SaveRepaired:
+    case editor::StartupStep::SaveRepaired:
         return stopped + QLatin1String(deck::CardFileName) + QStringLiteral(" could not be read");
-    case deck::StartupStep::CardFileRead:
-    case deck::StartupStep::DeckFileRead:
+    case editor::StartupStep::CardFileRead:
+    case editor::StartupStep::DeckFileRead:
         break;
     }
     return QString();

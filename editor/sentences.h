@@ -39,7 +39,7 @@ QString shortCardListText(int entries);
 
 // What stopped start-up before it read the card file ("Start-up stopped:
 // names.txt could not be read"); empty once the card file was read.
-QString startupStoppedText(deck::StartupStep reached);
+QString startupStoppedText(editor::StartupStep reached);
 
 // Start-up could not read the deck file: no grid was built, and Save writes
 // both files from zero counts.
