@@ -2,6 +2,7 @@
 
 #include "file_names.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 namespace editor {
@@ -131,19 +132,22 @@ QString missingDeckFileText()
         .arg(QLatin1String(deck::DeckFileName), QLatin1String(deck::StateFileName));
 }
 
+// The history keeps every step's name: each is made in one piece, no longer
+// than it is.
+
 QString addStepText(const QString& cardName, int deck)
 {
-    return QStringLiteral("+ ") + cardName + QStringLiteral(" in ") + deckName(deck);
+    return u"+ " % cardName % u" in " % deckName(deck);
 }
 
 QString removeStepText(const QString& cardName, int deck)
 {
-    return QStringLiteral("- ") + cardName + QStringLiteral(" in ") + deckName(deck);
+    return u"- " % cardName % u" in " % deckName(deck);
 }
 
 QString emptyStepText(int deck)
 {
-    return QStringLiteral("Empty ") + deckName(deck);
+    return u"Empty " % deckName(deck);
 }
 
 QString aiDrawStepText()
