@@ -13,6 +13,7 @@
 #include "save_journal.h"
 #include "save_status.h"
 #include "sentences.h"
+#include "shown_text.h"
 #include "text_decoding.h"
 #include "window_setup.h"
 
@@ -40,7 +41,6 @@ const QString DesignedTitle = QStringLiteral("Character Configuration : Ostrid")
 const QString RulesText =
     QStringLiteral("Each deck must include at least five different cards. No card can take "
                    "up more than half of the deck.");
-const QString BarredNameToolTip = QStringLiteral("Barred: always saved as 0");
 const QSize StartupOuterSize(1100, 600);
 const QPoint StartupPlace(-4, 10);
 // A window manager frames the window some time after it is shown: the
@@ -65,13 +65,6 @@ QString menuText(const QString& text)
 QString displayText(const std::string& bytes)
 {
     return QString::fromUtf8(deck::platform::decodeForDisplay(bytes));
-}
-
-// The title and names are shown by the card list's own code page, which a
-// card file from another system may have.
-QString displayText(const deck::CardList& cards, int entry)
-{
-    return QString::fromUtf8(deck::platform::decodeForDisplay(cards.entry(entry), cards.codePage()));
 }
 
 class EnterPress : public QObject {
@@ -110,7 +103,9 @@ void pressOnEnter(QAbstractButton* button)
 TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     : QMainWindow(parent),
       folder_(folder), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
-                                       showCells(cells);
+                                       // A step's cells are those it changed, each once.
+                                       grid()->cellsChanged(cells);
+                                       status_->cellsChanged(cells);
                                        status_->showMessage(said);
                                    }}
 {
@@ -268,14 +263,13 @@ void TForm1::startup()
         reached_ = editor::StartupStep::SaveRepaired;
         deck::readCardList(deck::CardFileName, cards);
         reached_ = editor::StartupStep::CardFileRead;
-        editor::setLiteralTitle(this, displayText(cards, 0));
+        editor::setLiteralTitle(this, editor::shownEntry(cards, 0));
         random = std::make_unique<deck::ClockSeededRandom>();
         placeWindow();
         deck::loadDeckTable(deck::DeckFileName, table);
         reached_ = editor::StartupStep::DeckFileRead;
         buildHeaderLabels();
-        for (int row = 1; row <= deck::CardRowCount; ++row)
-            buildRow(row);
+        grid()->setModel(cards, table);
         buildEmptyButtons();
     });
 }
@@ -343,19 +337,6 @@ void TForm1::buildHeaderLabels()
     }
 }
 
-void TForm1::buildRow(int row)
-{
-    if (!cards.hasCard(row))
-        return;
-    grid()->addRow(row, displayText(cards, row));
-    if (cards.isBarred(row)) {
-        grid()->setNameDimmed(row, true);
-        grid()->setNameToolTip(row, BarredNameToolTip);
-    }
-    for (int d = 1; d <= deck::DeckCount; ++d)
-        grid()->setCount(row, d, table.count(row, d));
-}
-
 void TForm1::buildEmptyButtons()
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
@@ -388,23 +369,14 @@ void TForm1::orderTabs()
         follow(emptyButtons[d]);
 }
 
-void TForm1::showCells(const deck::CellList& cells)
-{
-    // The view passes over rows without a card.
-    for (const deck::Cell& cell : cells)
-        grid()->setCount(cell.row, cell.deck, table.count(cell.row, cell.deck));
-    status_->cellsChanged(cells);
-}
-
-void TForm1::showDeck(int deck)
-{
-    showCells(deck::deckCells(deck));
-}
-
 void TForm1::showEdit(const deck::DeckTable& before, const deck::CellList& cells, const QString& what)
 {
-    showCells(cells);
     deck::EditStep step = deck::recordStep(before, table, cells);
+    // The grid is told of the cells whose counts changed, each once; the
+    // status bar of every cell the edit reported, as an edit that changed
+    // none still ends the start-up notices.
+    grid()->cellsChanged(step.cells());
+    status_->cellsChanged(cells);
     // An edit that changed nothing, as a refused "+", is no step.
     if (!step.empty())
         history_->push(new EditCommand(editTarget_, std::move(step), what));
@@ -418,12 +390,12 @@ deck::RandomSource& TForm1::randomSource()
     return *random;
 }
 
-bool TForm1::save()
+bool TForm1::save(const deck::DeckTable& decks)
 {
     for (const std::string& name : deck::filesChangedSince(snapshot_))
         if (!editor::askQuestion(displayText(deck::changedFileQuestion(name)), isVisible() ? this : nullptr))
             return false;
-    deck::saveDecks(cards, table);
+    deck::saveDecks(cards, decks);
     snapshot_ = deck::takeFolderSnapshot();
     return true;
 }
@@ -434,9 +406,9 @@ void TForm1::end()
     QCoreApplication::exit(0);
 }
 
-bool TForm1::saveAndEnd()
+bool TForm1::saveAndEnd(const deck::DeckTable& decks)
 {
-    if (!save())
+    if (!save(decks))
         return false;
     end();
     return true;
@@ -445,7 +417,7 @@ bool TForm1::saveAndEnd()
 void TForm1::saveAndKeepEditing()
 {
     runHandler([this] {
-        if (!save())
+        if (!save(table))
             return;
         // What was written, as Save's validation of its own copy made it;
         // a failed Save has thrown before anything here changed.
@@ -459,7 +431,7 @@ void TForm1::saveAndKeepEditing()
 
 void TForm1::Button1Click()
 {
-    runHandler([this] { saveAndEnd(); });
+    runHandler([this] { saveAndEnd(table); });
 }
 
 void TForm1::Button2Click()
@@ -470,16 +442,21 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     runHandler([this] {
-        const deck::DeckTable before = table;
+        // Drawn into a copy, which Save writes: the program ends without the
+        // grid showing the draw. When Save fails or is declined the drawn
+        // counts go into the table: the grid shows them before the error
+        // does, and Undo takes them back.
+        deck::DeckTable drawn = table;
         bool ended = false;
-        // The drawn counts stay in the table when Save fails or is declined:
-        // the grid shows them before the error does, and Undo takes them back.
         const auto keepDraw = qScopeGuard([&] {
-            if (!ended)
-                showEdit(before, deck::deckCells(deck::AiDeck), editor::aiDrawStepText());
+            if (ended)
+                return;
+            const deck::DeckTable before = table;
+            table = drawn;
+            showEdit(before, deck::deckCells(deck::AiDeck), editor::aiDrawStepText());
         });
-        deck::fillAiDeck(cards, table, randomSource());
-        ended = saveAndEnd();
+        deck::fillAiDeck(cards, drawn, randomSource());
+        ended = saveAndEnd(drawn);
     });
 }
 
@@ -487,7 +464,7 @@ void TForm1::addclick(ZButton sender)
 {
     runHandler([&] {
         const deck::DeckTable before = table;
-        const QString name = grid()->name(sender.row);
+        const QString name = editor::shownEntry(cards, sender.row);
         showEdit(before, deck::addCopy(table, sender.row, sender.column),
                  editor::addStepText(name, sender.column));
         if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column))
@@ -500,7 +477,7 @@ void TForm1::subclick(ZButton sender)
     runHandler([&] {
         const deck::DeckTable before = table;
         showEdit(before, deck::removeCopy(table, sender.row, sender.column),
-                 editor::removeStepText(grid()->name(sender.row), sender.column));
+                 editor::removeStepText(editor::shownEntry(cards, sender.row), sender.column));
     });
 }
 
