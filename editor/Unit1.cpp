@@ -55,6 +55,14 @@ QString withKey(const QString& text, const QKeySequence& key)
     return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
 }
 
+// The text over deck d's column: "Default", "PAL 1" to "PAL 12", " AI". The
+// AI deck's heading keeps the space it was designed with.
+QString deckHeading(int deck)
+{
+    const QString name = editor::deckName(deck);
+    return deck == deck::AiDeck ? u' ' + name : name;
+}
+
 // A menu entry shows a name's "&" rather than taking it for a mnemonic.
 QString menuText(const QString& text)
 {
@@ -331,7 +339,7 @@ void TForm1::buildHeaderLabels()
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(i == 1 ? grid::NameLeft : grid::headingLeft(i - 1), grid::HeadingTop,
                            grid::DeckPitch, grid::HeadingHeight);
-        label->setText(i == 1 ? QString(5, u' ') : grid::deckHeading(i - 1));
+        label->setText(i == 1 ? QString(5, u' ') : deckHeading(i - 1));
         label->adjustSize();
         headerLabels[i] = label;
     }

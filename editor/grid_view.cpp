@@ -1,7 +1,6 @@
 #include "grid_view.h"
 
 #include "contrast.h"
-#include "sentences.h"
 #include "shown_text.h"
 
 #include <QAccessible>
@@ -19,17 +18,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-
-namespace grid {
-
-QString deckHeading(int deck)
-{
-    // The AI deck's heading keeps the space it was designed with.
-    const QString name = editor::deckName(deck);
-    return deck == deck::AiDeck ? u' ' + name : name;
-}
-
-} // namespace grid
 
 namespace {
 

@@ -26,13 +26,6 @@ struct ZButton {
     int column = 0;
 };
 
-namespace grid {
-
-// The text over deck d's column: "Default", "PAL 1" to "PAL 12", " AI".
-QString deckHeading(int deck);
-
-} // namespace grid
-
 // One button of the grid: its cell and whether it is the cell's "-".
 struct GridButton {
     int row = 0;
