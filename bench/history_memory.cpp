@@ -5,7 +5,7 @@
 #include "edit_command.h"
 #include "edit_step.h"
 #include "rules.h"
-#include "step_text.h"
+#include "sentences.h"
 
 #include <QCoreApplication>
 #include <QUndoStack>
@@ -25,7 +25,7 @@ std::size_t heapInUse()
 
 // One step of a kind, on a table where every card of every deck holds 1 to
 // 4 copies, as the benchmark fixture's full decks do.
-deck::EditStep stepOf(char kind, int n, std::string& what)
+deck::EditStep stepOf(char kind, int n, QString& what)
 {
     deck::DeckTable before;
     for (int row = 1; row <= deck::CardRowCount; ++row)
@@ -33,26 +33,26 @@ deck::EditStep stepOf(char kind, int n, std::string& what)
             before.setCount(row, d, 1 + (row + d) % 4);
     const int row = n % deck::CardRowCount + 1;
     const int d = n / deck::CardRowCount % deck::DeckCount + 1;
-    const std::string name = "Card " + std::to_string(row);
+    const QString name = QStringLiteral("Card ") + QString::number(row);
     deck::DeckTable after = before;
     deck::CellList cells;
     switch (kind) {
     case '+':
         after.setCount(row, d, before.count(row, d) + 1);
         cells = {{row, d}};
-        what = deck::addStepText(name, d);
+        what = editor::addStepText(name, d);
         break;
     case '-':
         after.setCount(row, d, before.count(row, d) - 1);
         after.setCount(row % deck::CardRowCount + 1, d, 0);
         cells = {{row % deck::CardRowCount + 1, d}, {row, d}};
-        what = deck::removeStepText(name, d);
+        what = editor::removeStepText(name, d);
         break;
     default:
         for (int k = 1; k <= deck::CardRowCount; ++k)
             after.setCount(k, d, 0);
         cells = deck::deckCells(d);
-        what = deck::emptyStepText(d);
+        what = editor::emptyStepText(d);
         break;
     }
     return deck::recordStep(before, after, cells);
@@ -69,9 +69,9 @@ int main(int argc, char* argv[])
         QUndoStack history;
         const std::size_t before = heapInUse();
         for (int n = 0; n < Steps; ++n) {
-            std::string what;
+            QString what;
             deck::EditStep step = stepOf(kind, n, what);
-            history.push(new EditCommand(target, std::move(step), QString::fromStdString(what)));
+            history.push(new EditCommand(target, std::move(step), what));
         }
         const std::size_t after = heapInUse();
         const double mib = double(after - before) / (1024.0 * 1024.0);

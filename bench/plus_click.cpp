@@ -66,13 +66,13 @@ int main(int argc, char* argv[])
     // with a status text that names the card, then 40 "-" clicks.
     const QPoint plus(60 * 2 + 140, 15 * 1 + 95);
     const QPoint minus(60 * 2 + 180, 15 * 1 + 95);
-    const int count = Form1.grid()->count(1, 2);
+    const int count = Form1.deckTable().count(1, 2);
     constexpr int Clicks = 40;
     const double before = cpuMs();
     for (int i = 0; i < Clicks; ++i)
         click(Form1.grid(), plus);
     const double plusMs = cpuMs() - before;
-    if (Form1.grid()->count(1, 2) == count) {
+    if (Form1.deckTable().count(1, 2) == count) {
         std::fprintf(stderr, "plus_click: the clicks did not reach the \"+\" button\n");
         return 1;
     }

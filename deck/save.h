@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace deck {
 
@@ -61,5 +62,20 @@ std::string buildStateText(const CardList& cards, const DeckTable& table);
 // repairInterruptedSave() puts right, and neither file is absent at any
 // moment.
 void saveDecks(const CardList& cards, const DeckTable& table);
+
+// What Save's validation changed of what the grid shows: only rows with a
+// card count, so a deck that held nothing lost nothing.
+struct SaveChanges {
+    // The decks it cleared, in order.
+    std::vector<int> cleared;
+    // It reset the Default deck.
+    bool defaultReset = false;
+    // It set barred cards of a deck it kept to 0.
+    bool barredZeroed = false;
+};
+
+// From the table Save was given and the one it wrote. Throws for a card list
+// of fewer than 51 entries, as Save does.
+SaveChanges saveChanges(const CardList& cards, const DeckTable& before, const DeckTable& after);
 
 } // namespace deck

@@ -11,8 +11,8 @@
 #include "save.h"
 #include "save_journal.h"
 #include "save_status.h"
-#include "status_text.h"
-#include "step_text.h"
+#include "sentences.h"
+#include "shown_text.h"
 #include "window_setup.h"
 
 #include <QAbstractButton>
@@ -39,7 +39,6 @@ const QString DesignedTitle = QStringLiteral("Character Configuration : Ostrid")
 const QString RulesText =
     QStringLiteral("Each deck must include at least five different cards. No card can take "
                    "up more than half of the deck.");
-const QString BarredNameToolTip = QStringLiteral("Barred: always saved as 0");
 const QSize StartupOuterSize(1100, 600);
 const QPoint StartupPlace(-4, 10);
 // A window manager frames the window some time after it is shown: the
@@ -54,6 +53,14 @@ QString withKey(const QString& text, const QKeySequence& key)
     return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
 }
 
+// The text over deck d's column: "Default", "PAL 1" to "PAL 12", " AI". The
+// AI deck's heading keeps the space it was designed with.
+QString deckHeading(int deck)
+{
+    const QString name = editor::deckName(deck);
+    return deck == deck::AiDeck ? u' ' + name : name;
+}
+
 // A menu entry shows a name's "&" rather than taking it for a mnemonic.
 QString menuText(const QString& text)
 {
@@ -64,13 +71,6 @@ QString menuText(const QString& text)
 QString displayText(const std::string& bytes)
 {
     return QString::fromUtf8(deck::platform::decodeForDisplay(bytes));
-}
-
-// The title and names are shown by the card list's own code page, which a
-// card file from another system may have.
-QString displayText(const deck::CardList& cards, int entry)
-{
-    return QString::fromUtf8(deck::platform::decodeForDisplay(cards.entry(entry), cards.codePage()));
 }
 
 class EnterPress : public QObject {
@@ -109,7 +109,9 @@ void pressOnEnter(QAbstractButton* button)
 TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     : QMainWindow(parent),
       folder_(folder), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
-                                       showCells(cells);
+                                       // A step's cells are those it changed, each once.
+                                       grid()->cellsChanged(cells);
+                                       status_->cellsChanged(cells);
                                        status_->showMessage(said);
                                    }}
 {
@@ -230,8 +232,7 @@ void TForm1::showContextMenu(const QPoint& globalPos, int deck)
     menu->addSeparator();
     DButton* empty = deck >= 1 && deck <= deck::DeckCount ? emptyButtons[deck] : nullptr;
     if (empty != nullptr)
-        menu->addAction(QString::fromStdString(deck::emptyStepText(deck)), this,
-                        [this, empty] { delclick(empty); });
+        menu->addAction(editor::emptyStepText(deck), this, [this, empty] { delclick(empty); });
     menu->addAction(saveKeepAction);
     menu->popup(globalPos);
 }
@@ -257,7 +258,7 @@ void TForm1::startup()
     runHandler([this] {
         if (!folder_.empty())
             deck::platform::enterFolder(folder_);
-        reached_ = deck::StartupStep::FolderEntered;
+        reached_ = editor::StartupStep::FolderEntered;
         // Before anything is read, so the window never shows a pair of
         // files from two Saves. Files that could not be removed do not stop
         // the folder being read.
@@ -265,17 +266,16 @@ void TForm1::startup()
         startupNotices_ << displayText(deck::repairText(deck::repairInterruptedSave(&leftovers)))
                         << displayText(deck::leftoverText(leftovers));
         snapshot_ = deck::takeFolderSnapshot();
-        reached_ = deck::StartupStep::SaveRepaired;
+        reached_ = editor::StartupStep::SaveRepaired;
         deck::readCardList(deck::CardFileName, cards);
-        reached_ = deck::StartupStep::CardFileRead;
-        editor::setLiteralTitle(this, displayText(cards, 0));
+        reached_ = editor::StartupStep::CardFileRead;
+        editor::setLiteralTitle(this, editor::shownEntry(cards, 0));
         random = std::make_unique<deck::ClockSeededRandom>();
         placeWindow();
         deck::loadDeckTable(deck::DeckFileName, table);
-        reached_ = deck::StartupStep::DeckFileRead;
+        reached_ = editor::StartupStep::DeckFileRead;
         buildHeaderLabels();
-        for (int row = 1; row <= deck::CardRowCount; ++row)
-            buildRow(row);
+        grid()->setModel(cards, table);
         buildEmptyButtons();
     });
 }
@@ -337,23 +337,10 @@ void TForm1::buildHeaderLabels()
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(i == 1 ? grid::NameLeft : grid::headingLeft(i - 1), grid::HeadingTop,
                            grid::DeckPitch, grid::HeadingHeight);
-        label->setText(i == 1 ? QString(5, u' ') : grid::deckHeading(i - 1));
+        label->setText(i == 1 ? QString(5, u' ') : deckHeading(i - 1));
         label->adjustSize();
         headerLabels[i] = label;
     }
-}
-
-void TForm1::buildRow(int row)
-{
-    if (!cards.hasCard(row))
-        return;
-    grid()->addRow(row, displayText(cards, row));
-    if (cards.isBarred(row)) {
-        grid()->setNameDimmed(row, true);
-        grid()->setNameToolTip(row, BarredNameToolTip);
-    }
-    for (int d = 1; d <= deck::DeckCount; ++d)
-        grid()->setCount(row, d, table.count(row, d));
 }
 
 void TForm1::buildEmptyButtons()
@@ -363,9 +350,8 @@ void TForm1::buildEmptyButtons()
         button->setGeometry(grid::plusLeft(d), grid::EmptyTop, grid::DeckPitch, grid::EmptyHeight);
         button->setText(QStringLiteral("Empty"));
         // Named for its deck, as screen readers have no column to go by.
-        button->setAccessibleName(QStringLiteral("Empty ") + QString::fromStdString(deck::deckName(d)));
-        button->setToolTip(
-            QStringLiteral("Sets every card of %1 to 0").arg(QString::fromStdString(deck::deckName(d))));
+        button->setAccessibleName(QStringLiteral("Empty ") + editor::deckName(d));
+        button->setToolTip(QStringLiteral("Sets every card of %1 to 0").arg(editor::deckName(d)));
         pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
         emptyButtons[d] = button;
@@ -389,26 +375,17 @@ void TForm1::orderTabs()
         follow(emptyButtons[d]);
 }
 
-void TForm1::showCells(const deck::CellList& cells)
+void TForm1::showEdit(const deck::DeckTable& before, const deck::CellList& cells, const QString& what)
 {
-    // The view passes over rows without a card.
-    for (const deck::Cell& cell : cells)
-        grid()->setCount(cell.row, cell.deck, table.count(cell.row, cell.deck));
-    status_->cellsChanged(cells);
-}
-
-void TForm1::showDeck(int deck)
-{
-    showCells(deck::deckCells(deck));
-}
-
-void TForm1::showEdit(const deck::DeckTable& before, const deck::CellList& cells, const std::string& what)
-{
-    showCells(cells);
     deck::EditStep step = deck::recordStep(before, table, cells);
+    // The grid is told of the cells whose counts changed, each once; the
+    // status bar of every cell the edit reported, as an edit that changed
+    // none still ends the start-up notices.
+    grid()->cellsChanged(step.cells());
+    status_->cellsChanged(cells);
     // An edit that changed nothing, as a refused "+", is no step.
     if (!step.empty())
-        history_->push(new EditCommand(editTarget_, std::move(step), QString::fromStdString(what)));
+        history_->push(new EditCommand(editTarget_, std::move(step), what));
 }
 
 deck::RandomSource& TForm1::randomSource()
@@ -419,12 +396,12 @@ deck::RandomSource& TForm1::randomSource()
     return *random;
 }
 
-bool TForm1::save()
+bool TForm1::save(const deck::DeckTable& decks)
 {
     for (const std::string& name : deck::filesChangedSince(snapshot_))
         if (!editor::askQuestion(displayText(deck::changedFileQuestion(name)), isVisible() ? this : nullptr))
             return false;
-    deck::saveDecks(cards, table);
+    deck::saveDecks(cards, decks);
     snapshot_ = deck::takeFolderSnapshot();
     return true;
 }
@@ -435,9 +412,9 @@ void TForm1::end()
     QCoreApplication::exit(0);
 }
 
-bool TForm1::saveAndEnd()
+bool TForm1::saveAndEnd(const deck::DeckTable& decks)
 {
-    if (!save())
+    if (!save(decks))
         return false;
     end();
     return true;
@@ -446,21 +423,21 @@ bool TForm1::saveAndEnd()
 void TForm1::saveAndKeepEditing()
 {
     runHandler([this] {
-        if (!save())
+        if (!save(table))
             return;
         // What was written, as Save's validation of its own copy made it;
         // a failed Save has thrown before anything here changed.
         const deck::DeckTable before = table;
         deck::validateDecks(cards, table);
-        const std::string said = deck::savedText(cards, before, table);
-        showEdit(before, deck::tableCells(), deck::saveStepText());
-        status_->showMessage(QString::fromStdString(said));
+        const QString said = editor::savedText(deck::saveChanges(cards, before, table));
+        showEdit(before, deck::tableCells(), editor::saveStepText());
+        status_->showMessage(said);
     });
 }
 
 void TForm1::Button1Click()
 {
-    runHandler([this] { saveAndEnd(); });
+    runHandler([this] { saveAndEnd(table); });
 }
 
 void TForm1::Button2Click()
@@ -471,16 +448,21 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     runHandler([this] {
-        const deck::DeckTable before = table;
+        // Drawn into a copy, which Save writes: the program ends without the
+        // grid showing the draw. When Save fails or is declined the drawn
+        // counts go into the table: the grid shows them before the error
+        // does, and Undo takes them back.
+        deck::DeckTable drawn = table;
         bool ended = false;
-        // The drawn counts stay in the table when Save fails or is declined:
-        // the grid shows them before the error does, and Undo takes them back.
         const auto keepDraw = qScopeGuard([&] {
-            if (!ended)
-                showEdit(before, deck::deckCells(deck::AiDeck), deck::aiDrawStepText());
+            if (ended)
+                return;
+            const deck::DeckTable before = table;
+            table = drawn;
+            showEdit(before, deck::deckCells(deck::AiDeck), editor::aiDrawStepText());
         });
-        deck::fillAiDeck(cards, table, randomSource());
-        ended = saveAndEnd();
+        deck::fillAiDeck(cards, drawn, randomSource());
+        ended = saveAndEnd(drawn);
     });
 }
 
@@ -488,9 +470,9 @@ void TForm1::addclick(ZButton sender)
 {
     runHandler([&] {
         const deck::DeckTable before = table;
-        const QString name = grid()->name(sender.row);
+        const QString name = editor::shownEntry(cards, sender.row);
         showEdit(before, deck::addCopy(table, sender.row, sender.column),
-                 deck::addStepText(name.toStdString(), sender.column));
+                 editor::addStepText(name, sender.column));
         if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column))
             status_->showRefusedAdd(name, sender.row, sender.column);
     });
@@ -501,7 +483,7 @@ void TForm1::subclick(ZButton sender)
     runHandler([&] {
         const deck::DeckTable before = table;
         showEdit(before, deck::removeCopy(table, sender.row, sender.column),
-                 deck::removeStepText(grid()->name(sender.row).toStdString(), sender.column));
+                 editor::removeStepText(editor::shownEntry(cards, sender.row), sender.column));
     });
 }
 
@@ -509,6 +491,7 @@ void TForm1::delclick(DButton* sender)
 {
     runHandler([&] {
         const deck::DeckTable before = table;
-        showEdit(before, deck::emptyDeck(cards, table, sender->column), deck::emptyStepText(sender->column));
+        showEdit(before, deck::emptyDeck(cards, table, sender->column),
+                 editor::emptyStepText(sender->column));
     });
 }

@@ -32,7 +32,8 @@ public:
 // The program's one window. Creating it runs startup; the controls built
 // there, the card list, the deck table and the random source live with it.
 // The tables of controls are indexed from 1 and hold null until built; the
-// grid's names, counts and "+" and "-" buttons are painted by one view.
+// grid's names, counts and "+" and "-" buttons are painted by one view, which
+// reads the card list and the table and is told which cells an edit changed.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -81,22 +82,20 @@ private:
     // always: even when the frame is the one it was last applied for.
     void applyOuterSize(bool always);
     void buildHeaderLabels();
-    void buildRow(int row);
     void buildEmptyButtons();
     void orderTabs();
-    void showCells(const deck::CellList& cells);
-    void showDeck(int deck);
     // Shows the cells an edit reported and keeps what it changed, from the
     // table before it, as one step of the history.
-    void showEdit(const deck::DeckTable& before, const deck::CellList& cells, const std::string& what);
+    void showEdit(const deck::DeckTable& before, const deck::CellList& cells, const QString& what);
     void buildHistory();
     void showContextMenu(const QPoint& globalPos, int deck);
-    // Every Save goes through save: it asks about files another program
-    // changed since they were read or saved, and is false where the user
-    // said No, nothing then changed. The Save button then ends.
-    bool save();
+    // Every Save goes through save, of the table or of the decks AI
+    // Randomdeck drew: it asks about files another program changed since
+    // they were read or saved, and is false where the user said No, nothing
+    // then changed. The Save button then ends.
+    bool save(const deck::DeckTable& decks);
     void end();
-    bool saveAndEnd();
+    bool saveAndEnd(const deck::DeckTable& decks);
     deck::RandomSource& randomSource();
 
     const deck::platform::FolderName folder_;
@@ -120,5 +119,5 @@ private:
     QPoint wantedPlace_;
     QSize appliedFrame_;
     // How far start-up got: each of its steps moves it on.
-    deck::StartupStep reached_ = deck::StartupStep::Begun;
+    editor::StartupStep reached_ = editor::StartupStep::Begun;
 };

@@ -1,7 +1,5 @@
 #include "deck_text.h"
 
-#include <QRegularExpression>
-
 #include <limits>
 
 namespace deck_text {
@@ -60,17 +58,29 @@ struct Parsed {
 };
 QList<Parsed> readings(const QString& line)
 {
-    static const QRegularExpression countFirst(QStringLiteral("^(\\d+)[xX]?\\s+(.+)$"));
-    static const QRegularExpression countLast(QStringLiteral("^(.+?)\\s+[xX](\\d+)$"));
     QList<Parsed> found;
     Parsed parsed;
-    if (const auto m = countFirst.match(line); m.hasMatch() && readCount(m.captured(1), parsed.count)) {
-        parsed.name = m.captured(2).trimmed();
+    // "N Name" and "Nx Name"
+    qsizetype digits = 0;
+    while (digits < line.size() && line[digits].isDigit() && line[digits].unicode() < 128)
+        ++digits;
+    qsizetype after = digits;
+    if (after < line.size() && (line[after] == u'x' || line[after] == u'X'))
+        ++after;
+    if (digits > 0 && after < line.size() && line[after].isSpace() &&
+        readCount(line.left(digits), parsed.count)) {
+        parsed.name = line.mid(after).trimmed();
         found << parsed;
     }
-    if (const auto m = countLast.match(line); m.hasMatch() && readCount(m.captured(2), parsed.count)) {
-        parsed.name = m.captured(1).trimmed();
-        found << parsed;
+    // "Name xN"
+    qsizetype start = line.size();
+    while (start > 0 && line[start - 1].isDigit() && line[start - 1].unicode() < 128)
+        --start;
+    if (start < line.size() && start >= 3 && (line[start - 1] == u'x' || line[start - 1] == u'X') &&
+        line[start - 2].isSpace() && readCount(line.mid(start), parsed.count)) {
+        parsed.name = line.left(start - 2).trimmed();
+        if (!parsed.name.isEmpty())
+            found << parsed;
     }
     return found;
 }

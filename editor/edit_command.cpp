@@ -1,6 +1,6 @@
 #include "edit_command.h"
 
-#include "step_text.h"
+#include "sentences.h"
 
 EditCommand::EditCommand(const EditTarget& target, deck::EditStep step, const QString& what)
     : target_(target), step_(std::move(step))
@@ -10,8 +10,7 @@ EditCommand::EditCommand(const EditTarget& target, deck::EditStep step, const QS
 
 void EditCommand::undo()
 {
-    target_.shown(deck::revertStep(target_.table, step_),
-                  QString::fromStdString(deck::undoneText(text().toStdString())));
+    target_.shown(deck::revertStep(target_.table, step_), editor::undoneText(text()));
 }
 
 void EditCommand::redo()
@@ -20,6 +19,5 @@ void EditCommand::redo()
         pushed_ = true;
         return;
     }
-    target_.shown(deck::applyStep(target_.table, step_),
-                  QString::fromStdString(deck::redoneText(text().toStdString())));
+    target_.shown(deck::applyStep(target_.table, step_), editor::redoneText(text()));
 }

@@ -1,8 +1,7 @@
 #include "grid_accessible.h"
 
 #include "grid_view.h"
-#include "shown_text.h"
-#include "status_text.h"
+#include "sentences.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -14,11 +13,7 @@
 namespace {
 
 using Kind = GridPart::Kind;
-
-QString deckName(int deck)
-{
-    return QString::fromStdString(deck::deckName(deck));
-}
+using editor::deckName;
 
 // A row's name, or a "+", a count or a "-" of one cell: the part of that
 // index in the view's numbering.
@@ -50,7 +45,7 @@ public:
             return QString();
         const GridPart part = this->part();
         // Asked for at every focus and change: a name of megabytes is cut.
-        const QString card = editor::cutText(view_->name(part.row), editor::MaxShownName);
+        const QString card = view_->shownName(part.row);
         switch (part.kind) {
         case Kind::Name:
             if (kind == QAccessible::Name)
@@ -69,7 +64,7 @@ public:
                        : QString();
         case Kind::Count:
             if (kind == QAccessible::Name || kind == QAccessible::Value)
-                return QString::number(view_->count(part.row, part.deck));
+                return QString::number(count(part));
             if (kind == QAccessible::Description)
                 return QStringLiteral("Copies of %1 in %2").arg(card, deckName(part.deck));
             return QString();
@@ -137,7 +132,7 @@ public:
     QVariant currentValue() const override
     {
         const GridPart part = this->part();
-        return isValid() ? view_->count(part.row, part.deck) : 0;
+        return isValid() ? count(part) : 0;
     }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
@@ -147,6 +142,9 @@ public:
 private:
     // Invalid once the view is gone.
     GridPart part() const { return view_ ? view_->partAt(index_) : GridPart{}; }
+    // A valid part's count, as the view reads it: a part is there only once
+    // the view has its model.
+    std::int32_t count(const GridPart& part) const { return view_->table()->count(part.row, part.deck); }
 
     QPointer<GridView> view_;
     const int index_;

@@ -2,7 +2,6 @@
 
 #include "contrast.h"
 #include "shown_text.h"
-#include "status_text.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -12,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -19,21 +19,11 @@
 
 #include <algorithm>
 
-namespace grid {
-
-QString deckHeading(int deck)
-{
-    // The AI deck's heading keeps the space it was designed with.
-    const QString name = QString::fromStdString(deck::deckName(deck));
-    return deck == deck::AiDeck ? u' ' + name : name;
-}
-
-} // namespace grid
-
 namespace {
 
 using namespace grid;
 
+const QString BarredNameToolTip = QStringLiteral("Barred: always saved as 0");
 const QColor OddRowBand(0xDD, 0xDD, 0xDD);
 const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
 // Room for a name before deck 1's first button.
@@ -87,19 +77,26 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 }
 
-void GridView::addRow(int row, const QString& name)
+void GridView::setModel(const deck::CardList& cards, const deck::DeckTable& table)
 {
-    Row& added = rows_[row];
-    if (!added.added)
-        addedRows_.insert(std::lower_bound(addedRows_.begin(), addedRows_.end(), row), row);
-    added.added = true;
-    added.name = name;
-    added.elidedFont.reset();
-    added.counts.fill(0);
-    if (!focused_.isValid())
-        focused_ = GridButton{row, 1, false};
-    setFocusPolicy(Qt::TabFocus);
-    update(0, rowTop(row) - scroll_.y(), width(), std::max(textHeight(), ButtonSize));
+    cards_ = &cards;
+    table_ = &table;
+    rows_.fill(Row{});
+    addedRows_.clear();
+    // Also where the card list lacks a row: the rows before it are shown.
+    const auto shown = qScopeGuard([this] {
+        if (!hasRow(focused_.row))
+            focused_ = addedRows_.empty() ? GridButton{} : GridButton{addedRows_.front(), 1, false};
+        // Tab reaches the view once it has a row.
+        setFocusPolicy(addedRows_.empty() ? Qt::NoFocus : Qt::TabFocus);
+        update();
+    });
+    for (int row = 1; row <= RowCount; ++row) {
+        if (!cards.hasCard(row))
+            continue;
+        rows_[row].added = true;
+        addedRows_.push_back(row);
+    }
 }
 
 bool GridView::hasRow(int row) const
@@ -107,57 +104,46 @@ bool GridView::hasRow(int row) const
     return row >= 1 && row <= RowCount && rows_[row].added;
 }
 
-QString GridView::name(int row) const
+QString GridView::shownName(int row) const
 {
-    return hasRow(row) ? rows_[row].name : QString();
+    if (!hasRow(row))
+        return QString();
+    // Decoded and cut once: screen readers ask at every focus and change.
+    const Row& cardRow = rows_[row];
+    if (!cardRow.name) {
+        const QString whole = editor::shownEntry(*cards_, row);
+        cardRow.longer = whole.size() > editor::MaxShownName;
+        cardRow.name = editor::cutText(whole, editor::MaxShownName);
+    }
+    return *cardRow.name;
 }
 
 std::int32_t GridView::count(int row, int deck) const
 {
-    return hasRow(row) ? rows_[row].counts[deck] : 0;
+    return hasRow(row) && deck >= 1 && deck <= DeckCount ? table_->count(row, deck) : 0;
 }
 
-void GridView::setCount(int row, int deck, std::int32_t value)
+void GridView::cellsChanged(const deck::CellList& cells)
 {
-    if (!hasRow(row) || deck < 1 || deck > DeckCount)
+    // Start-up fills the table before the grid is shown: nothing to repaint.
+    if (!isVisible())
         return;
-    std::int32_t& stored = rows_[row].counts[deck];
-    if (stored == value)
-        return;
-    if (!isVisible()) {
-        // Start-up fills the grid before it is shown: nothing to repaint.
-        stored = value;
-        return;
+    for (const deck::Cell& cell : cells) {
+        if (!hasRow(cell.row) || cell.deck < 1 || cell.deck > DeckCount)
+            continue;
+        // The old text and the new one may differ in width.
+        update(countRoom(cell.row, cell.deck));
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent announced(this, QString::number(count(cell.row, cell.deck)));
+            announced.setChild(partIndex(GridPart{cell.row, cell.deck, GridPart::Kind::Count}));
+            QAccessible::updateAccessibility(&announced);
+        }
     }
-    // The old text and the new one may differ in width.
-    QRect changed = countRect(row, deck);
-    stored = value;
-    changed |= countRect(row, deck);
-    update(changed);
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent announced(this, QString::number(value));
-        announced.setChild(partIndex(GridPart{row, deck, GridPart::Kind::Count}));
-        QAccessible::updateAccessibility(&announced);
-    }
-}
-
-void GridView::setNameDimmed(int row, bool dimmed)
-{
-    if (!hasRow(row) || rows_[row].dimmed == dimmed)
-        return;
-    rows_[row].dimmed = dimmed;
-    update(nameRect(row));
-}
-
-void GridView::setNameToolTip(int row, const QString& text)
-{
-    if (hasRow(row))
-        rows_[row].toolTip = text;
 }
 
 QString GridView::nameToolTip(int row) const
 {
-    return hasRow(row) ? rows_[row].toolTip : QString();
+    return hasRow(row) && cards_->isBarred(row) ? BarredNameToolTip : QString();
 }
 
 void GridView::setScrollOffset(const QPoint& offset)
@@ -201,6 +187,11 @@ QString GridView::countText(int row, int deck) const
 bool GridView::isCountCut(int row, int deck) const
 {
     return fontMetrics().horizontalAdvance(QString::number(count(row, deck))) > CountWidth;
+}
+
+QRect GridView::countRoom(int row, int deck) const
+{
+    return QRect(countLeft(deck) - scroll_.x(), rowTop(row) - scroll_.y(), CountWidth, textHeight());
 }
 
 QRect GridView::countRect(int row, int deck) const
@@ -338,7 +329,7 @@ GridButton GridView::nextButton(const GridButton& from, bool forward) const
 GridButton GridView::rowNeighbour(const GridButton& from, int step) const
 {
     for (int row = from.row + step; row >= 1 && row <= RowCount; row += step)
-        if (rows_[row].added)
+        if (hasRow(row))
             return GridButton{row, from.deck, from.minus};
     return {};
 }
@@ -450,9 +441,8 @@ void GridView::paintEvent(QPaintEvent* event)
             paintRestingButtons(painter, row, base);
         for (int deck = firstDeck; deck <= lastDeck; ++deck) {
             // Cut as countText cuts it; each distinct look drawn once.
-            const QRect countPlace(countLeft(deck) - scroll_.x(), top, CountWidth, textHeight());
-            counts_.paint(painter, countPlace, QString::number(count(row, deck)), colours, isEnabled(),
-                          bandOf(row), this);
+            counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), colours,
+                          isEnabled(), bandOf(row), this);
             if (atRest)
                 continue;
             paintButton(painter, GridButton{row, deck, false}, base);
@@ -464,7 +454,6 @@ void GridView::paintEvent(QPaintEvent* event)
 
 void GridView::paintRow(QPainter& painter, int row, const QRect& area)
 {
-    const Row& cardRow = rows_[row];
     const QRect place = nameRect(row);
     const QColor band = bandOf(row);
     // The band runs from the name to the right edge, whatever the width.
@@ -477,7 +466,8 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
     QPalette colours = palette();
     colours.setColor(QPalette::Active, QPalette::WindowText, bandText);
     colours.setColor(QPalette::Inactive, QPalette::WindowText, bandText);
-    bool enabled = isEnabled() && !cardRow.dimmed;
+    // A barred card's name is dimmed.
+    bool enabled = isEnabled() && !cards_->isBarred(row);
     if (!enabled) {
         // A dimmed name is drawn as a disabled label draws its text, unless
         // that colour all but vanishes into the band (as a light grey meant
@@ -502,8 +492,7 @@ const QString& GridView::elidedName(int row)
     // Fonts compare field by field, far cheaper than their keys.
     Row& cardRow = rows_[row];
     if (!cardRow.elidedFont || *cardRow.elidedFont != font()) {
-        cardRow.elided = fontMetrics().elidedText(editor::cutText(cardRow.name, editor::MaxShownName),
-                                                  Qt::ElideRight, NameWidth);
+        cardRow.elided = fontMetrics().elidedText(shownName(row), Qt::ElideRight, NameWidth);
         cardRow.elidedFont = font();
     }
     return cardRow.elided;
@@ -769,11 +758,10 @@ bool GridView::event(QEvent* event)
         const GridPart part = partUnder(help->pos());
         QString text;
         if (part.isValid() && part.kind == GridPart::Kind::Name) {
-            const bool cut = elidedName(part.row) != rows_[part.row].name;
-            const Row& cardRow = rows_[part.row];
-            const QString name = editor::cutText(cardRow.name, editor::MaxShownName);
-            text = cut && !cardRow.toolTip.isEmpty() ? name + u'\n' + cardRow.toolTip
-                                                     : (cut ? name : cardRow.toolTip);
+            const QString name = shownName(part.row);
+            const bool cut = rows_[part.row].longer || elidedName(part.row) != name;
+            const QString toolTip = nameToolTip(part.row);
+            text = cut && !toolTip.isEmpty() ? name + u'\n' + toolTip : (cut ? name : toolTip);
         } else if (part.isValid() && part.kind == GridPart::Kind::Count && isCountCut(part.row, part.deck)) {
             // So is a cut count.
             text = QString::number(count(part.row, part.deck));

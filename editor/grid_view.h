@@ -4,6 +4,7 @@
 #include "deck_table.h"
 #include "grid_geometry.h"
 #include "look_cache.h"
+#include "rules.h"
 
 #include <QFont>
 #include <QPoint>
@@ -24,13 +25,6 @@ struct ZButton {
     int row = 0;
     int column = 0;
 };
-
-namespace grid {
-
-// The text over deck d's column: "Default", "PAL 1" to "PAL 12", " AI".
-QString deckHeading(int deck);
-
-} // namespace grid
 
 // One button of the grid: its cell and whether it is the cell's "-".
 struct GridButton {
@@ -63,11 +57,15 @@ struct GridPart {
 
 // The grid of cards by decks as one widget: for every row with a card the
 // name band, and per deck the count between its "+" and "-" buttons, all at
-// their designed places. The buttons look and behave as push buttons: the
-// style draws them, they act on a left-button release inside the pressed
-// button, and the keyboard moves between them (Tab in the parts' order,
-// arrows by cell, Space or Enter to press the framed button, "+" and "-" to
-// press the framed cell's "+" or "-").
+// their designed places. It reads the window's card list and deck table as a
+// view reads its model, and is told which counts change. A barred card's name
+// is drawn in the disabled text colour; where that colour would all but
+// vanish into the row's band, in one halfway between the text colour and the
+// band. The buttons look and behave as push buttons: the style draws them,
+// they act on a left-button release inside the pressed button, and the
+// keyboard moves between them (Tab in the parts' order, arrows by cell, Space
+// or Enter to press the framed button, "+" and "-" to press the framed cell's
+// "+" or "-").
 //
 // The view covers the whole client area; the rows scroll under what lies
 // above row 1, and the decks under the name column.
@@ -76,19 +74,24 @@ class GridView : public QWidget {
 public:
     explicit GridView(QWidget* parent = nullptr);
 
-    // Builds a row: its band and name, and its 14 cells showing 0.
-    void addRow(int row, const QString& name);
+    // What the view shows from now on, read anew: a row for each row of the
+    // card list with a card, named as the list names it, and the table's
+    // counts in its cells. Both stay the caller's and must outlive the view,
+    // which keeps no copy of either. A card list without every row throws
+    // "List index out of bounds" at the first one missing; the rows before it
+    // are shown.
+    void setModel(const deck::CardList& cards, const deck::DeckTable& table);
+    // Null until the model is given.
+    const deck::DeckTable* table() const { return table_; }
+    // The table's counts of these cells changed, each cell named once:
+    // each is repainted, and its new count told to screen readers.
+    void cellsChanged(const deck::CellList& cells);
+
     bool hasRow(int row) const;
-    QString name(int row) const;
-    // The count a cell shows; setting it repaints that cell alone.
-    void setCount(int row, int deck, std::int32_t value);
-    std::int32_t count(int row, int deck) const;
-    // A name drawn in the disabled text colour, as for a barred card; where
-    // that colour would all but vanish into the row's band, in one halfway
-    // between the text colour and the band.
-    void setNameDimmed(int row, bool dimmed);
-    // Shown over the name, after the name itself where that is cut.
-    void setNameToolTip(int row, const QString& text);
+    // The row's name as drawn and read out: cut to MaxShownName.
+    QString shownName(int row) const;
+    // Shown over the name, after the name itself where that is cut: why a
+    // barred name is dimmed; empty for any other.
     QString nameToolTip(int row) const;
 
     // What is scrolled away: x moves the decks, y the rows.
@@ -166,17 +169,22 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // A row as the model had it when given, and caches of what is drawn of
+    // it, made when first needed.
     struct Row {
         bool added = false;
-        bool dimmed = false;
-        QString name;
+        // shownName's; longer: the card list's name is cut there.
+        mutable std::optional<QString> name;
+        mutable bool longer = false;
         QString elided; // the name as drawn, cut to its place in the font of elidedFont
         std::optional<QFont> elidedFont;
-        QString toolTip;
-        std::array<std::int32_t, grid::DeckCount + 1> counts{};
     };
 
     int textHeight() const;
+    // The table's count of a shown cell; 0 elsewhere.
+    std::int32_t count(int row, int deck) const;
+    // Where a count is drawn: from its place to its cell's "-".
+    QRect countRoom(int row, int deck) const;
     // Names and counts on a row's band: the palette's text colour, or one
     // that reads on the light band where that does not.
     QColor bandTextColour(int row) const;
@@ -202,6 +210,8 @@ private:
     QRect frameRect(const GridButton& button) const;
     void announceFocus();
 
+    const deck::CardList* cards_ = nullptr;
+    const deck::DeckTable* table_ = nullptr;
     std::array<Row, grid::RowCount + 1> rows_;
     // The rows added, in order: a row's place here is its place among the
     // parts.

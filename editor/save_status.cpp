@@ -1,8 +1,8 @@
 #include "save_status.h"
 
 #include "contrast.h"
+#include "sentences.h"
 #include "shown_text.h"
-#include "status_text.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -14,11 +14,6 @@ namespace {
 
 // Amber, made darker or lighter as the background needs.
 const QColor WarningColour(0xD0, 0x60, 0x00);
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -37,7 +32,7 @@ void SaveStatus::setHeader(int deck, QLabel* header)
         headers_[deck] = header;
 }
 
-void SaveStatus::refreshAll(deck::StartupStep reached)
+void SaveStatus::refreshAll(editor::StartupStep reached)
 {
     reached_ = reached;
     // Validation looks at all 50 rows and fails on a shorter list.
@@ -84,7 +79,7 @@ void SaveStatus::refreshDeck(int deck, bool restyle)
         themed_.insert(pane);
         pane->installEventFilter(this);
     }
-    header->setToolTip(marked ? fromUtf8(deck::saveReasonText(preview)) : QString());
+    header->setToolTip(marked ? editor::saveReasonText(preview) : QString());
     if (marked == markShown_[deck] && !restyle)
         return;
     markShown_[deck] = marked;
@@ -173,7 +168,7 @@ void SaveStatus::show()
     if (!notices_.isEmpty())
         bar_->showMessage(notice);
     else if (hasPreviews_ && shownDeck_ != 0)
-        bar_->showMessage(fromUtf8(deck::deckStatusText(shownDeck_, previews_[shownDeck_])));
+        bar_->showMessage(editor::deckStatusText(shownDeck_, previews_[shownDeck_]));
     else
         bar_->clearMessage();
     // Set only when it changes: each change is announced to screen readers.
@@ -185,14 +180,14 @@ void SaveStatus::show()
 QString SaveStatus::summaryText() const
 {
     // No count can be told of a card file that was never read.
-    const std::string stopped = deck::startupStoppedText(reached_);
-    if (!stopped.empty())
-        return fromUtf8(stopped);
+    const QString stopped = editor::startupStoppedText(reached_);
+    if (!stopped.isEmpty())
+        return stopped;
     if (!hasPreviews_)
-        return fromUtf8(deck::shortCardListText(cards_.size()));
-    if (reached_ != deck::StartupStep::DeckFileRead)
-        return fromUtf8(deck::missingDeckFileText());
-    return fromUtf8(deck::saveSummaryText(previews_));
+        return editor::shortCardListText(cards_.size());
+    if (reached_ != editor::StartupStep::DeckFileRead)
+        return editor::missingDeckFileText();
+    return editor::saveSummaryText(previews_);
 }
 
 void SaveStatus::showMessage(const QString& text)
@@ -211,6 +206,6 @@ void SaveStatus::addStartupNotice(const QString& text)
 void SaveStatus::showRefusedAdd(const QString& cardName, int row, int deck)
 {
     // The status bar lays out all it is given: a long name is cut first.
-    showMessage(fromUtf8(deck::refusedAddText(editor::cutText(cardName, editor::MaxShownName).toStdString(),
-                                              deck, table_.count(row, deck), deck::deckTotal(table_, deck))));
+    showMessage(editor::refusedAddText(editor::cutText(cardName, editor::MaxShownName), deck,
+                                       table_.count(row, deck), deck::deckTotal(table_, deck)));
 }

@@ -42,7 +42,7 @@ public:
 
     // Every deck looked at anew, after start-up, which got as far as
     // reached: with the deck file read, the grid was built.
-    void refreshAll(deck::StartupStep reached = deck::StartupStep::DeckFileRead);
+    void refreshAll(editor::StartupStep reached = editor::StartupStep::DeckFileRead);
     // Counts changed, or an edit was made that changed none: the first
     // ends the start-up notices.
     void cellsChanged(const deck::CellList& cells);
@@ -79,7 +79,7 @@ private:
     QStatusBar* bar_;
     // The bar's right part.
     QLabel* summary_;
-    deck::StartupStep reached_ = deck::StartupStep::DeckFileRead;
+    editor::StartupStep reached_ = editor::StartupStep::DeckFileRead;
     deck::SavePreview previews_{};
     // Save can be previewed: the card list has every row.
     bool hasPreviews_ = false;

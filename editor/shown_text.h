@@ -1,5 +1,7 @@
 #pragma once
 
+#include "card_list.h"
+
 #include <QString>
 
 namespace editor {
@@ -14,5 +16,10 @@ QString cutText(const QString& text, qsizetype limit);
 
 // Far more than a grid cell, the status bar or a tooltip can show.
 constexpr qsizetype MaxShownName = 1024;
+
+// An entry of the card list as the window shows it, whole: the title for 0,
+// else a row's name. Decoded by the list's own code page, which a card file
+// from another system may have.
+QString shownEntry(const deck::CardList& cards, int entry);
 
 } // namespace editor

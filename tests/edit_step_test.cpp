@@ -1,7 +1,5 @@
 #include "edit_step.h"
 #include "rules.h"
-#include "save.h"
-#include "step_text.h"
 
 #include <gtest/gtest.h>
 
@@ -129,76 +127,5 @@ TEST(EditStep, CellsOfADeckAndOfTheTable)
     EXPECT_EQ(all[14], (Cell{2, 1}));
     EXPECT_EQ(all[699], (Cell{50, 14}));
 }
-
-TEST(StepText, NamesTheStep)
-{
-    EXPECT_EQ(addStepText("Fire Ball", 4), "+ Fire Ball in PAL 3");
-    EXPECT_EQ(removeStepText("Fire Ball", 14), "- Fire Ball in AI");
-    EXPECT_EQ(emptyStepText(4), "Empty PAL 3");
-    EXPECT_EQ(emptyStepText(1), "Empty Default");
-    EXPECT_EQ(undoneText("Empty PAL 3"), "Undone: Empty PAL 3");
-    EXPECT_EQ(redoneText("+ Fire Ball in PAL 3"), "Redone: + Fire Ball in PAL 3");
-}
-
-struct SavedCase {
-    const char* what;
-    std::vector<std::tuple<int, int, std::int32_t>> counts; // row, deck, count
-    const char* said;
-};
-
-void PrintTo(const SavedCase& c, std::ostream* out)
-{
-    *out << c.what;
-}
-
-class SavedTable : public ::testing::TestWithParam<SavedCase> {};
-
-// Told from what validation wrote, as the grid then shows it.
-TEST_P(SavedTable, SaysWhatSaveChanged)
-{
-    const SavedCase& c = GetParam();
-    const CardList list = cards({"A", "B", "C", "D", "E", "*F", ""});
-    DeckTable before;
-    for (auto [row, deck, count] : c.counts)
-        before.setCount(row, deck, count);
-    DeckTable after = before;
-    validateDecks(list, after);
-    EXPECT_EQ(savedText(list, before, after), c.said);
-}
-
-// Five kinds in a deck: kept.
-std::vector<std::tuple<int, int, std::int32_t>> five(int deck)
-{
-    return {{1, deck, 1}, {2, deck, 1}, {3, deck, 1}, {4, deck, 1}, {5, deck, 1}};
-}
-
-std::vector<std::tuple<int, int, std::int32_t>>
-operator+(std::vector<std::tuple<int, int, std::int32_t>> a,
-          const std::vector<std::tuple<int, int, std::int32_t>>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Saved, SavedTable,
-    ::testing::Values(
-        SavedCase{"every deck kept", five(1), "Saved."},
-        SavedCase{"a deck cleared and Default reset",
-                  five(2) + std::vector<std::tuple<int, int, std::int32_t>>{{1, 4, 3}, {1, 1, 2}},
-                  "Saved. PAL 3 was cleared; Default was reset"},
-        SavedCase{"an empty Default is reset to one of each card",
-                  five(2) + std::vector<std::tuple<int, int, std::int32_t>>{{1, 14, 2}},
-                  "Saved. AI was cleared; Default was reset"},
-        SavedCase{"two decks cleared",
-                  five(1) + std::vector<std::tuple<int, int, std::int32_t>>{{1, 2, 1}, {2, 14, 9}},
-                  "Saved. PAL 1, AI were cleared"},
-        SavedCase{"a barred card in a kept deck",
-                  five(1) + five(3) + std::vector<std::tuple<int, int, std::int32_t>>{{6, 3, 2}},
-                  "Saved. Barred cards were set to 0"},
-        // A row without a card is not in the grid: its count going to 0
-        // is not told.
-        SavedCase{"a row without a card",
-                  five(1) + std::vector<std::tuple<int, int, std::int32_t>>{{7, 1, 4}}, "Saved."}));
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,16 +40,25 @@ std::vector<GridPart> partsInOrder()
     return parts;
 }
 
-// Big enough for every row and deck, unscrolled.
-void fill(GridView& view)
+// What the view shows: the card list and the table, which outlive it.
+struct Model {
+    deck::CardList cards;
+    deck::DeckTable table;
+};
+
+// Big enough for every row and deck, unscrolled. Row 3 is barred.
+void fill(GridView& view, Model& model)
 {
     view.resize(1100, 900);
+    std::vector<std::string> names(deck::UsedEntryCount);
     for (int row : Rows) {
-        view.addRow(row, QStringLiteral("Card %1 with a name too long for its column").arg(row));
+        names[row] =
+            (row == 3 ? "*Card " : "Card ") + std::to_string(row) + " with a name too long for its column";
         for (int deck = 1; deck <= 14; ++deck)
-            view.setCount(row, deck, deck == 5 ? 123456789 : row * deck - 20);
+            model.table.setCount(row, deck, deck == 5 ? 123456789 : row * deck - 20);
     }
-    view.setNameDimmed(3, true);
+    model.cards = deck::CardList(names);
+    view.setModel(model.cards, model.table);
 }
 
 QImage render(GridView& view, const QRect& area)
@@ -67,8 +77,9 @@ class GridViewTest : public QObject {
 private slots:
     void partsAreNumberedRowByRow()
     {
+        Model model;
         GridView view;
-        fill(view);
+        fill(view, model);
         const std::vector<GridPart> expected = partsInOrder();
         QCOMPARE(view.partCount(), int(expected.size()));
         for (int index = 0; index < int(expected.size()); ++index) {
@@ -86,8 +97,9 @@ private slots:
 
     void tabGoesThroughTheButtonsInThePartsOrder()
     {
+        Model model;
         GridView view;
-        fill(view);
+        fill(view, model);
         std::vector<GridButton> buttons;
         for (const GridPart& part : partsInOrder())
             if (part.kind != Kind::Name && part.kind != Kind::Count)
@@ -124,13 +136,14 @@ private slots:
         QFETCH(int, pointSize);
         QFETCH(QPoint, scroll);
         QFETCH(bool, minusFramed);
+        Model model;
         GridView view;
         if (pointSize > 0) {
             QFont font = view.font();
             font.setPointSize(pointSize);
             view.setFont(font);
         }
-        fill(view);
+        fill(view, model);
         view.setScrollOffset(scroll);
         // The focus frame reaches past its button, into the next deck's and
         // row's pitch.

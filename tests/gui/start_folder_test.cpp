@@ -8,6 +8,7 @@
 #include "shown_message.h"
 #include "system_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,14 @@ deck::platform::FolderName folderGiven(const QByteArray& folder)
     char* argv[] = {program.data(), name.data(), nullptr};
     return editor::parseCommandLine(editor::programArguments(2, argv)).folder;
 #endif
+}
+
+// The name the grid shows on a row, as a screen reader reads it.
+QString shownName(const TForm1& form, int row)
+{
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.grid());
+    QAccessibleInterface* name = grid->child(form.grid()->partIndex(GridPart{row, 0, GridPart::Kind::Name}));
+    return name ? name->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
 // The card list of a character: its title and the rows A to E.
@@ -167,7 +176,7 @@ private slots:
         form.show();
         QCOMPARE(reports, QStringList());
         QCOMPARE(form.windowTitle(), QStringLiteral("A folder of its own"));
-        QCOMPARE(form.grid()->name(5), QStringLiteral("E"));
+        QCOMPARE(shownName(form, 5), QStringLiteral("E"));
         QVERIFY(std::filesystem::equivalent(std::filesystem::current_path(), entered));
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace deck {
+namespace editor {
 
 // How far the window's start-up got: each step is reached once the one
 // before it is done, and start-up stops at the first that fails. Until the
@@ -13,4 +13,4 @@ enum class StartupStep {
     DeckFileRead,
 };
 
-} // namespace deck
+} // namespace editor

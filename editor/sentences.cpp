@@ -1,0 +1,193 @@
+#include "sentences.h"
+
+#include "file_system.h"
+
+#include <QStringBuilder>
+#include <QStringList>
+
+namespace editor {
+
+namespace {
+
+QString amount(qint64 number, const char* one, const char* many)
+{
+    return QString::number(number) + u' ' + QLatin1String(number == 1 ? one : many);
+}
+
+bool tooFewKinds(const deck::DeckPreview& preview)
+{
+    return preview.kinds < deck::MinimumDeckSize;
+}
+
+QString rule(const deck::DeckPreview& preview)
+{
+    return QStringLiteral("a deck needs at least ") + QString::number(deck::MinimumDeckSize) +
+           (tooFewKinds(preview) ? QStringLiteral(" different cards") : QStringLiteral(" cards"));
+}
+
+QString joined(const QString& names, const QString& name)
+{
+    return names.isEmpty() ? name : names + QStringLiteral(", ") + name;
+}
+
+} // namespace
+
+QString deckName(int deck)
+{
+    if (deck == deck::DefaultDeck)
+        return QStringLiteral("Default");
+    if (deck == deck::AiDeck)
+        return QStringLiteral("AI");
+    return QStringLiteral("PAL ") + QString::number(deck - 1);
+}
+
+QString saveReasonText(const deck::DeckPreview& preview)
+{
+    if (preview.fate == deck::SaveFate::Keep)
+        return QString();
+    const QString figure = tooFewKinds(preview) ? amount(preview.kinds, "different card", "different cards")
+                                                : amount(preview.total, "card in all", "cards in all");
+    return figure + QStringLiteral(": a deck needs at least ") + QString::number(deck::MinimumDeckSize);
+}
+
+QString deckStatusText(int deck, const deck::DeckPreview& preview)
+{
+    const QString text = deckName(deck) + QStringLiteral(": ") + amount(preview.total, "card", "cards") +
+                         QStringLiteral(", ") + QString::number(preview.kinds) +
+                         QStringLiteral(" different. ");
+    switch (preview.fate) {
+    case deck::SaveFate::Keep:
+        return text + QStringLiteral("Save keeps it.");
+    case deck::SaveFate::Clear:
+        // A deck that holds nothing loses nothing.
+        if (!preview.holdsCounts)
+            return text + QStringLiteral("Save leaves it empty.");
+        return text + QStringLiteral("Save will clear it: ") + rule(preview) + u'.';
+    case deck::SaveFate::Reset:
+        return text + QStringLiteral("Save will reset it to one copy of each card that is not barred: ") +
+               rule(preview) + u'.';
+    }
+    return text;
+}
+
+QString saveSummaryText(const deck::SavePreview& previews)
+{
+    QString cleared;
+    bool reset = false;
+    for (int deck = 1; deck <= deck::DeckCount; ++deck) {
+        const deck::DeckPreview& preview = previews[deck];
+        if (!preview.holdsCounts)
+            continue;
+        if (preview.fate == deck::SaveFate::Clear)
+            cleared = joined(cleared, deckName(deck));
+        reset = reset || preview.fate == deck::SaveFate::Reset;
+    }
+    const QString resetDeck = deckName(deck::DefaultDeck);
+    if (!cleared.isEmpty() && reset)
+        return QStringLiteral("Save will clear ") + cleared + QStringLiteral("; ") + resetDeck +
+               QStringLiteral(" will be reset");
+    if (!cleared.isEmpty())
+        return QStringLiteral("Save will clear ") + cleared;
+    if (reset)
+        return QStringLiteral("Save will reset ") + resetDeck;
+    return QStringLiteral("Save keeps every deck that holds cards");
+}
+
+QString refusedAddText(const QString& cardName, int deck, std::int32_t count, std::int32_t total)
+{
+    const bool atHalf = 2 * qint64(count) == total;
+    return cardName + (atHalf ? QStringLiteral(" is at half of ") : QStringLiteral(" is above half of ")) +
+           deckName(deck) + QStringLiteral(" (") + QString::number(count) + QStringLiteral(" of ") +
+           QString::number(total) + u')';
+}
+
+QString shortCardListText(int entries)
+{
+    return QLatin1String(deck::CardFileName) + QStringLiteral(" has ") + amount(entries, "entry", "entries") +
+           QStringLiteral("; it needs the title and ") + QString::number(deck::CardRowCount) +
+           QStringLiteral(" rows");
+}
+
+QString startupStoppedText(editor::StartupStep reached)
+{
+    const QString stopped = QStringLiteral("Start-up stopped: ");
+    switch (reached) {
+    case editor::StartupStep::Begun:
+        return stopped + QStringLiteral("the folder could not be opened");
+    case editor::StartupStep::FolderEntered:
+        return stopped + QStringLiteral("an interrupted Save could not be put right");
+    case editor::StartupStep::SaveRepaired:
+        return stopped + QLatin1String(deck::CardFileName) + QStringLiteral(" could not be read");
+    case editor::StartupStep::CardFileRead:
+    case editor::StartupStep::DeckFileRead:
+        break;
+    }
+    return QString();
+}
+
+QString missingDeckFileText()
+{
+    return QStringLiteral("No grid: %1 could not be read. Save will write both %1 and %2, the Default deck "
+                          "with one copy of each card that is not barred")
+        .arg(QLatin1String(deck::DeckFileName), QLatin1String(deck::StateFileName));
+}
+
+// The history keeps every step's name: each is made in one piece, no longer
+// than it is.
+
+QString addStepText(const QString& cardName, int deck)
+{
+    return u"+ " % cardName % u" in " % deckName(deck);
+}
+
+QString removeStepText(const QString& cardName, int deck)
+{
+    return u"- " % cardName % u" in " % deckName(deck);
+}
+
+QString emptyStepText(int deck)
+{
+    return u"Empty " % deckName(deck);
+}
+
+QString aiDrawStepText()
+{
+    return QStringLiteral("AI Randomdeck");
+}
+
+QString saveStepText()
+{
+    return QStringLiteral("what Save changed");
+}
+
+QString undoneText(const QString& step)
+{
+    return QStringLiteral("Undone: ") + step;
+}
+
+QString redoneText(const QString& step)
+{
+    return QStringLiteral("Redone: ") + step;
+}
+
+QString savedText(const deck::SaveChanges& changes)
+{
+    QString cleared;
+    for (int deck : changes.cleared)
+        cleared = joined(cleared, deckName(deck));
+    QStringList parts;
+    if (!changes.cleared.empty())
+        parts << cleared + (changes.cleared.size() == 1 ? QStringLiteral(" was cleared")
+                                                        : QStringLiteral(" were cleared"));
+    if (changes.defaultReset)
+        parts << deckName(deck::DefaultDeck) + QStringLiteral(" was reset");
+    if (changes.barredZeroed)
+        parts << QStringLiteral("barred cards were set to 0");
+    if (parts.isEmpty())
+        return QStringLiteral("Saved.");
+    // The first part begins the sentence after "Saved.".
+    parts.front()[0] = parts.front()[0].toUpper();
+    return QStringLiteral("Saved. ") + parts.join(QStringLiteral("; "));
+}
+
+} // namespace editor

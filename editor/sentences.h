@@ -1,0 +1,65 @@
+#pragma once
+
+#include "save.h"
+#include "startup_step.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace editor {
+
+// The sentences the window says to the user of what the core reports: what
+// Save and "+" will do, and the names of the steps that Undo and Redo take
+// back and do again. Card names come in as shown.
+
+// "Default", "PAL 1" to "PAL 12", "AI".
+QString deckName(int deck);
+
+// Why Save clears or resets the deck ("4 different cards: a deck needs at
+// least 5"); empty for a deck that Save keeps.
+QString saveReasonText(const deck::DeckPreview& preview);
+
+// One deck's figures and what Save does to it ("PAL 3: 14 cards, 4 different.
+// Save will clear it: 4 different cards: ...").
+QString deckStatusText(int deck, const deck::DeckPreview& preview);
+
+// The decks that hold counts now and that Save would clear or reset ("Save
+// will clear PAL 3, AI; Default will be reset").
+QString saveSummaryText(const deck::SavePreview& previews);
+
+// Why "+" took no copy: the card already has half of the deck's total or more
+// ("Fire Ball is at half of PAL 3 (7 of 14)").
+QString refusedAddText(const QString& cardName, int deck, std::int32_t count, std::int32_t total);
+
+// Why Save cannot run on a card list without all 50 rows ("names.txt has 30
+// entries; it needs the title and 50 rows").
+QString shortCardListText(int entries);
+
+// What stopped start-up before it read the card file ("Start-up stopped:
+// names.txt could not be read"); empty once the card file was read.
+QString startupStoppedText(editor::StartupStep reached);
+
+// Start-up could not read the deck file: no grid was built, and Save writes
+// both files from zero counts.
+QString missingDeckFileText();
+
+// "+ Fire Ball in PAL 3", "- Fire Ball in PAL 3".
+QString addStepText(const QString& cardName, int deck);
+QString removeStepText(const QString& cardName, int deck);
+// "Empty PAL 3".
+QString emptyStepText(int deck);
+// The draw of a AI Randomdeck whose Save failed.
+QString aiDrawStepText();
+// What a Save that kept the window open changed in the grid.
+QString saveStepText();
+
+// "Undone: Empty PAL 3", "Redone: Empty PAL 3".
+QString undoneText(const QString& step);
+QString redoneText(const QString& step);
+
+// What Save changed in the grid ("Saved. PAL 3 was cleared; Default was
+// reset"; "Saved." when nothing shown changed).
+QString savedText(const deck::SaveChanges& changes);
+
+} // namespace editor
