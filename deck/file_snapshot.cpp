@@ -60,9 +60,4 @@ std::vector<std::string> filesChangedSince(const FolderSnapshot& then)
     return changed;
 }
 
-std::string changedFileQuestion(const std::string& name)
-{
-    return name + " was changed by another program after deckedit read it. Save over it?";
-}
-
 } // namespace deck

@@ -41,7 +41,4 @@ FolderSnapshot takeFolderSnapshot();
 // differ. A file that is gone now, or that was none then, is not among them.
 std::vector<std::string> filesChangedSince(const FolderSnapshot& then);
 
-// The question Save asks before it writes over such a file.
-std::string changedFileQuestion(const std::string& name);
-
 } // namespace deck

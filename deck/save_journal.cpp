@@ -442,26 +442,4 @@ RepairOutcome repairInterruptedSave(std::vector<Leftover>* leftovers)
     return outcome;
 }
 
-std::string repairText(RepairOutcome outcome)
-{
-    switch (outcome) {
-    case RepairOutcome::Completed:
-        return "An interrupted Save was completed";
-    case RepairOutcome::Undone:
-        return "An interrupted Save was undone";
-    case RepairOutcome::Nothing:
-        break;
-    }
-    return std::string();
-}
-
-std::string leftoverText(const std::vector<Leftover>& leftovers)
-{
-    std::string text;
-    for (const Leftover& left : leftovers)
-        text += (text.empty() ? "An interrupted Save left files that could not be removed: " : ", ") +
-                left.path + " (" + left.reason + ")";
-    return text;
-}
-
 } // namespace deck

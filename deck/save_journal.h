@@ -52,12 +52,6 @@ struct Leftover {
 // file that cannot be removed is left and put in leftovers, where given.
 RepairOutcome repairInterruptedSave(std::vector<Leftover>* leftovers = nullptr);
 
-// The status bar's line for what the repair did; empty for nothing.
-std::string repairText(RepairOutcome outcome);
-// The status bar's line for files the repair had to leave, each with where
-// it is and why; empty for none.
-std::string leftoverText(const std::vector<Leftover>& leftovers);
-
 namespace platform {
 
 // A file written in full beside its target under a name of its own Save

@@ -67,12 +67,6 @@ QString menuText(const QString& text)
     return QString(text).replace(u'&', QStringLiteral("&&"));
 }
 
-// Messages, and the paths in them, carry bytes of the system code page.
-QString displayText(const std::string& bytes)
-{
-    return QString::fromUtf8(deck::platform::decodeForDisplay(bytes));
-}
-
 class EnterPress : public QObject {
 public:
     explicit EnterPress(QAbstractButton* button) : QObject(button), button_(button)
@@ -249,7 +243,7 @@ template <typename Handler> void TForm1::runHandler(Handler handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        editor::reportError(displayText(error.what()), isVisible() ? this : nullptr);
+        editor::reportError(editor::shownSystemText(error.what()), isVisible() ? this : nullptr);
     }
 }
 
@@ -263,8 +257,8 @@ void TForm1::startup()
         // files from two Saves. Files that could not be removed do not stop
         // the folder being read.
         std::vector<deck::Leftover> leftovers;
-        startupNotices_ << displayText(deck::repairText(deck::repairInterruptedSave(&leftovers)))
-                        << displayText(deck::leftoverText(leftovers));
+        startupNotices_ << editor::repairText(deck::repairInterruptedSave(&leftovers))
+                        << editor::leftoverText(leftovers);
         snapshot_ = deck::takeFolderSnapshot();
         reached_ = editor::StartupStep::SaveRepaired;
         deck::readCardList(deck::CardFileName, cards);
@@ -399,7 +393,7 @@ deck::RandomSource& TForm1::randomSource()
 bool TForm1::save(const deck::DeckTable& decks)
 {
     for (const std::string& name : deck::filesChangedSince(snapshot_))
-        if (!editor::askQuestion(displayText(deck::changedFileQuestion(name)), isVisible() ? this : nullptr))
+        if (!editor::askQuestion(editor::changedFileQuestion(name), isVisible() ? this : nullptr))
             return false;
     deck::saveDecks(cards, decks);
     snapshot_ = deck::takeFolderSnapshot();

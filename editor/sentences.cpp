@@ -1,6 +1,7 @@
 #include "sentences.h"
 
 #include "file_system.h"
+#include "shown_text.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -188,6 +189,35 @@ QString savedText(const deck::SaveChanges& changes)
     // The first part begins the sentence after "Saved.".
     parts.front()[0] = parts.front()[0].toUpper();
     return QStringLiteral("Saved. ") + parts.join(QStringLiteral("; "));
+}
+
+QString repairText(deck::RepairOutcome outcome)
+{
+    switch (outcome) {
+    case deck::RepairOutcome::Completed:
+        return QStringLiteral("An interrupted Save was completed");
+    case deck::RepairOutcome::Undone:
+        return QStringLiteral("An interrupted Save was undone");
+    case deck::RepairOutcome::Nothing:
+        break;
+    }
+    return QString();
+}
+
+QString leftoverText(const std::vector<deck::Leftover>& leftovers)
+{
+    QString text;
+    for (const deck::Leftover& left : leftovers)
+        text += (text.isEmpty() ? QStringLiteral("An interrupted Save left files that could not be removed: ")
+                                : QStringLiteral(", ")) +
+                shownSystemText(left.path) + QStringLiteral(" (") + shownSystemText(left.reason) + u')';
+    return text;
+}
+
+QString changedFileQuestion(const std::string& name)
+{
+    return shownSystemText(name) +
+           QStringLiteral(" was changed by another program after deckedit read it. Save over it?");
 }
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save.h"
+#include "save_journal.h"
 #include "startup_step.h"
 
 #include <QString>
@@ -61,5 +62,13 @@ QString redoneText(const QString& step);
 // What Save changed in the grid ("Saved. PAL 3 was cleared; Default was
 // reset"; "Saved." when nothing shown changed).
 QString savedText(const deck::SaveChanges& changes);
+
+// The status bar's line for what the start-up repair did; empty for nothing.
+QString repairText(deck::RepairOutcome outcome);
+// The status bar's line for files the repair had to leave, each with where
+// it is and why; empty for none.
+QString leftoverText(const std::vector<deck::Leftover>& leftovers);
+// Asked before Save replaces a file another program changed.
+QString changedFileQuestion(const std::string& name);
 
 } // namespace editor

@@ -17,4 +17,9 @@ QString shownEntry(const deck::CardList& cards, int entry)
     return QString::fromUtf8(deck::platform::decodeForDisplay(cards.entry(entry), cards.codePage()));
 }
 
+QString shownSystemText(const std::string& bytes)
+{
+    return QString::fromUtf8(deck::platform::decodeForDisplay(bytes));
+}
+
 } // namespace editor

@@ -22,4 +22,8 @@ constexpr qsizetype MaxShownName = 1024;
 // from another system may have.
 QString shownEntry(const deck::CardList& cards, int entry);
 
+// A message of the core, or a path in one, as the window shows it: they
+// carry bytes of the system code page.
+QString shownSystemText(const std::string& bytes);
+
 } // namespace editor

@@ -149,10 +149,4 @@ TEST_F(FileSnapshotTest, OfAHugeDeckFileReadsItsStartOnlyAndSeesEveryChange)
     }
 }
 
-TEST(FileSnapshot, TheQuestionNamesTheFile)
-{
-    EXPECT_EQ(changedFileQuestion("deck.dat"),
-              "deck.dat was changed by another program after deckedit read it. Save over it?");
-}
-
 } // namespace

@@ -185,6 +185,13 @@ private slots:
     }
 
     // Told from what validation wrote, as the grid then shows it.
+    void questionNamesTheFile()
+    {
+        QCOMPARE(
+            editor::changedFileQuestion("deck.dat"),
+            QStringLiteral("deck.dat was changed by another program after deckedit read it. Save over it?"));
+    }
+
     void saysWhatSaveChanged_data()
     {
         QTest::addColumn<int>("index");
