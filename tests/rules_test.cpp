@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <map>
 #include <random>
 
@@ -320,6 +319,11 @@ struct SetCase {
     std::vector<ShortCount> stoppedShort;
 };
 
+void PrintTo(const SetCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class SetCountsTable : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(SetCountsTable, EndsWhereThePressesEnd)
@@ -375,13 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
             "a negative count from the file rises by +", {{1, -3}, {2, 4}}, {{1, 2}}, {{1, 2}, {2, 4}}, {}},
         SetCase{"the last count asked for a row holds", {}, {{2, 5}, {3, 1}, {2, 1}}, {{2, 1}, {3, 1}}, {}},
         SetCase{"a count asked below zero is zero", {{1, 2}}, {{1, -4}}, {}, {}},
-        SetCase{"nothing to do", {{1, 2}, {2, 2}}, {{1, 2}}, {{1, 2}, {2, 2}}, {}}),
-    [](const ::testing::TestParamInfo<SetCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+        SetCase{"nothing to do", {{1, 2}, {2, 2}}, {{1, 2}}, {{1, 2}, {2, 2}}, {}}));
 
 // Any small deck and any counts asked: the same end as the presses.
 TEST(SetCounts, EndsWhereThePressesEndForAnyDeck)
