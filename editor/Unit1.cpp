@@ -382,6 +382,21 @@ void TForm1::showEdit(const deck::DeckTable& before, const deck::CellList& cells
         history_->push(new EditCommand(editTarget_, std::move(step), what));
 }
 
+void TForm1::setCounts(const std::map<int, std::vector<deck::WantedCount>>& decks, const QString& what)
+{
+    const deck::DeckTable before = table;
+    deck::CellList changed;
+    std::vector<deck::ShortCount> stopped;
+    for (const auto& [deck, wanted] : decks) {
+        deck::CountsSet set = deck::setCounts(table, deck, wanted);
+        changed.insert(changed.end(), set.changed.begin(), set.changed.end());
+        stopped.insert(stopped.end(), set.stoppedShort.begin(), set.stoppedShort.end());
+    }
+    showEdit(before, changed, what);
+    if (!stopped.empty())
+        status_->showMessage(editor::stoppedShortText(cards, stopped));
+}
+
 deck::RandomSource& TForm1::randomSource()
 {
     // Start-up seeds it; it is made here only when start-up stopped before.

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <memory>
 
 class FrozenPanes;
@@ -87,6 +88,9 @@ private:
     // Shows the cells an edit reported and keeps what it changed, from the
     // table before it, as one step of the history.
     void showEdit(const deck::DeckTable& before, const deck::CellList& cells, const QString& what);
+    // Sets counts as the buttons would reach them, deck by deck, as one step
+    // named what; the status bar names each cell that stopped short.
+    void setCounts(const std::map<int, std::vector<deck::WantedCount>>& decks, const QString& what);
     void buildHistory();
     void showContextMenu(const QPoint& globalPos, int deck);
     // Every Save goes through save, of the table or of the decks AI

@@ -102,6 +102,16 @@ QString refusedAddText(const QString& cardName, int deck, std::int32_t count, st
            QString::number(total) + u')';
 }
 
+QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::ShortCount>& cells)
+{
+    QStringList parts;
+    for (const deck::ShortCount& cell : cells)
+        parts << cutText(shownEntry(cards, cell.row), MaxShownName) + QStringLiteral(" stopped at ") +
+                     QString::number(cell.reached) + QStringLiteral(": a card can hold at most half of ") +
+                     deckName(cell.deck);
+    return parts.join(QStringLiteral("; "));
+}
+
 QString shortCardListText(int entries)
 {
     return QLatin1String(deck::CardFileName) + QStringLiteral(" has ") + amount(entries, "entry", "entries") +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules.h"
 #include "save.h"
 #include "save_journal.h"
 #include "startup_step.h"
@@ -32,6 +33,10 @@ QString saveSummaryText(const deck::SavePreview& previews);
 // Why "+" took no copy: the card already has half of the deck's total or more
 // ("Fire Ball is at half of PAL 3 (7 of 14)").
 QString refusedAddText(const QString& cardName, int deck, std::int32_t count, std::int32_t total);
+
+// A count that "+" stopped short of the one asked for ("Fire Ball stopped at
+// 3: a card can hold at most half of PAL 3"); several, one after another.
+QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::ShortCount>& cells);
 
 // Why Save cannot run on a card list without all 50 rows ("names.txt has 30
 // entries; it needs the title and 50 rows").

@@ -147,6 +147,16 @@ private slots:
                  QStringLiteral("Ice is above half of Default (2147483647 of -2)"));
     }
 
+    void stoppedShort()
+    {
+        const deck::CardList cards({"Title", "Fire Ball", "Ice"});
+        QCOMPARE(stoppedShortText(cards, {{1, 4, 3, 7}}),
+                 QStringLiteral("Fire Ball stopped at 3: a card can hold at most half of PAL 3"));
+        QCOMPARE(stoppedShortText(cards, {{1, 1, 1, 2}, {2, 14, 0, 5}}),
+                 QStringLiteral("Fire Ball stopped at 1: a card can hold at most half of Default; "
+                                "Ice stopped at 0: a card can hold at most half of AI"));
+    }
+
     void whySaveCannotRunOrWhatItWrites()
     {
         QCOMPARE(shortCardListText(30),
