@@ -3,11 +3,12 @@
 # against their targets, then runs the start-up of the editor, of the window
 # with one line of text and of the bare window alternately and compares their
 # medians on each platform: offscreen, X11 (a virtual display of xvfb-run)
-# and Windows under Wine (bench/run-windows.sh, where the static Qt for
-# Windows is built; it is not built here), and ends with one summary of the
-# three. The runs are kept in build-bench/startup/PLATFORM/. With
-# --instructions it then counts their instructions with callgrind, offscreen
-# and on X11 (bench/count-instructions.sh).
+# and Windows under Wine (bench/run-windows.sh, on JOBS=2 compile jobs,
+# where the static Qt for Windows is built; it is not built here), and ends
+# with one summary of the three. The runs are kept in
+# build-bench/startup/PLATFORM/. With --instructions it then counts their
+# instructions with callgrind, offscreen and on X11
+# (bench/count-instructions.sh).
 #   bench/run.sh [--instructions]    RUNS=15 by default (at least 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -88,7 +89,7 @@ measured+=(x11)
 # Under Wine only where the static Qt for Windows is already built: building
 # it takes most of an hour.
 if qt=$(scripts/build-qt-windows.sh --cached 2>/dev/null | tail -n 1); then
-  DECKEDIT_QT=$qt RUNS=$runs RUNS_DIR=$results/wine bench/run-windows.sh || status=1
+  DECKEDIT_QT=$qt JOBS=${JOBS:-2} RUNS=$runs RUNS_DIR=$results/wine bench/run-windows.sh || status=1
   # Not where it stopped before its runs (a failed build).
   [ -f "$results/wine/bare.txt" ] && measured+=(wine)
 else
