@@ -1,6 +1,9 @@
 // Runs a command and prints its CPU time (user + system, milliseconds) and
-// peak resident memory (KiB), as the kernel accounts them for the child.
+// peak resident memory (KiB), as the kernel accounts them for the child, and
+// the wall-clock time from its start to its end (milliseconds), which also
+// holds what it waited for in other processes (an X server, Wine's server).
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +14,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: measure COMMAND [ARGS...]\n");
         return 2;
     }
+    timespec started{};
+    ::clock_gettime(CLOCK_MONOTONIC, &started);
     const pid_t child = ::fork();
     if (child < 0) {
         std::perror("fork");
@@ -27,9 +32,12 @@ int main(int argc, char* argv[])
         std::perror("wait4");
         return 2;
     }
+    timespec ended{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ended);
+    const double wallMs = (ended.tv_sec - started.tv_sec) * 1e3 + (ended.tv_nsec - started.tv_nsec) / 1e6;
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("%.3f %ld\n", cpuMs, usage.ru_maxrss);
+    std::printf("%.3f %ld %.3f\n", cpuMs, usage.ru_maxrss, wallMs);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "measure: %s failed\n", argv[1]);
         return 1;

@@ -2,8 +2,13 @@
 # Builds in Release (build-bench/), runs the core benchmarks and checks them
 # against their targets, then runs the start-up of the editor, of the window
 # with one line of text and of the bare window alternately and compares their
-# medians. With --instructions it then counts their instructions with
-# callgrind (bench/count-instructions.sh).
+# medians on each platform: offscreen, X11 (a virtual display of xvfb-run)
+# and Windows under Wine (bench/run-windows.sh, on JOBS=2 compile jobs,
+# where the static Qt for Windows is built; it is not built here), and ends
+# with one summary of the three. The runs are kept in
+# build-bench/startup/PLATFORM/. With --instructions it then counts their
+# instructions with callgrind, offscreen and on X11
+# (bench/count-instructions.sh).
 #   bench/run.sh [--instructions]    RUNS=15 by default (at least 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +21,8 @@ esac
 runs=${RUNS:-15}
 [ "$runs" -ge 11 ] || { echo "RUNS must be at least 11" >&2; exit 2; }
 
-scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev libuchardet-dev qt6-base-dev libgl-dev fonts-wine
+scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev libuchardet-dev qt6-base-dev libgl-dev fonts-wine \
+  xvfb xauth
 [ "$instructions" = yes ] && scripts/install-missing.sh valgrind
 editor=OFF
 [ -f editor/CMakeLists.txt ] && editor=ON
@@ -55,31 +61,53 @@ if [ ! -x "$bin/startup_editor" ]; then
   exit $status
 fi
 
-echo "== start-up: $runs runs each, alternating, after a warm-up"
-# A 1920 x 1080 offscreen screen, so that neither window is cut to the
-# platform's small default one.
-export QT_QPA_PLATFORM=offscreen:configfile=$PWD/bench/screen.json
+# A 1920 x 1080 screen on every platform, so that neither window is cut to
+# the offscreen platform's small default one.
+offscreen=offscreen:configfile=$PWD/bench/screen.json
+x11=(xvfb-run -a -s "-screen 0 1920x1080x24")
 fixture=$PWD/bench/fixture
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The editor is run on a copy: it could write the folder on Save.
 cp "$fixture"/names.txt "$fixture"/deck.dat "$work"/
-programs=(editor text bare)
-for program in "${programs[@]}"; do
-  "$bin/startup_$program" "$work" >/dev/null
-done
-for ((i = 0; i < runs; i++)); do
-  for program in "${programs[@]}"; do
-    "$bin/measure" "$bin/startup_$program" "$work" >>"$work/$program.txt"
-  done
-done
+results=$PWD/build-bench/startup
+rm -rf "$results"
+measured=()
 
+echo "== start-up offscreen: $runs runs each, alternating, after a warm-up"
+QT_QPA_PLATFORM=$offscreen bench/alternate.sh "$runs" "$results/offscreen" "$bin/measure" "$bin/startup_{}" "$work"
 echo "== load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
-bench/compare-startup.sh "$work/editor.txt" "$work/text.txt" "$work/bare.txt" || status=1
+bench/compare-startup.sh "$results"/offscreen/{editor,text,bare}.txt || status=1
+measured+=(offscreen)
+
+echo "== start-up on X11 (Xvfb): $runs runs each, alternating, after a warm-up"
+QT_QPA_PLATFORM=xcb "${x11[@]}" bench/alternate.sh "$runs" "$results/x11" "$bin/measure" "$bin/startup_{}" "$work"
+echo "== load after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
+bench/compare-startup.sh "$results"/x11/{editor,text,bare}.txt || status=1
+measured+=(x11)
+
+# Under Wine only where the static Qt for Windows is already built: building
+# it takes most of an hour.
+if qt=$(scripts/build-qt-windows.sh --cached 2>/dev/null | tail -n 1); then
+  DECKEDIT_QT=$qt JOBS=${JOBS:-2} RUNS=$runs RUNS_DIR=$results/wine bench/run-windows.sh || status=1
+  # Not where it stopped before its runs (a failed build).
+  [ -f "$results/wine/bare.txt" ] && measured+=(wine)
+else
+  echo "== start-up under Wine: skipped, the static Qt for Windows is not built (scripts/build-qt-windows.sh)"
+fi
+
 if [ "$instructions" = yes ]; then
   echo "== start-up instructions"
   bench/count-instructions.sh "$bin" || status=1
 fi
+
 echo "== long inputs"
 bench/long_inputs.sh 5
+
+echo "== start-up on each platform, medians of $runs runs (e/text: the editor over the window with text)"
+bench/compare-startup.sh --row
+for platform in "${measured[@]}"; do
+  name=${platform/x11/X11 (Xvfb)}
+  bench/compare-startup.sh --row "${name/wine/Wine}" "$results/$platform"/{editor,text,bare}.txt
+done
 exit $status

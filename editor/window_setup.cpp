@@ -1,6 +1,5 @@
 #include "window_setup.h"
 
-#include "deferred_icon_engine.h"
 #include "shown_text.h"
 
 #include <QEvent>
@@ -10,8 +9,6 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <QWidget>
-
-#include <utility>
 
 #ifdef _WIN32
 #include "system_api_windows.h"
@@ -160,11 +157,10 @@ QIcon programIcon()
 {
     // The sizes the window system picks from; the installed icons and
     // deckedit.ico are made from the same drawing (scripts/make-icons.sh).
-    // Each is read when the window system first asks for its size.
-    QList<DeferredIconEngine::File> files;
+    QIcon icon;
     for (int size : {16, 32, 48, 256})
-        files.append({QStringLiteral(":/icons/deckedit-%1.png").arg(size), QSize(size, size)});
-    return QIcon(new DeferredIconEngine(std::move(files)));
+        icon.addFile(QStringLiteral(":/icons/deckedit-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace editor

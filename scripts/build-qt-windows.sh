@@ -3,9 +3,17 @@
 # Debian's own qt6-base source, the same version as the host's Qt tools, and
 # installs it into a cache outside the work tree. A complete cache (its stamp
 # file is written last) is reused; another Qt version gets its own folder.
-# Prints the folder it installed into as its last line.
+# Prints the folder it installed into as its last line. With --cached it
+# builds nothing: it prints the folder of a complete cache, or fails.
+#   scripts/build-qt-windows.sh [--cached]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+cached_only=no
+case "${1:-}" in
+  --cached) cached_only=yes ;;
+  "") ;;
+  *) echo "usage: scripts/build-qt-windows.sh [--cached]" >&2; exit 2 ;;
+esac
 jobs=$(nproc 2>/dev/null || echo 2)
 
 step() { echo "build-qt-windows: $*" >&2; }
@@ -84,6 +92,11 @@ options_key=$(printf '%s\n' "${options[@]}" "${patches[@]}" | sha256sum | cut -c
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/deckedit"
 prefix="$cache_root/qt-$version-mingw-w64-static-$options_key"
 stamp="$prefix/.complete"
+if [ "$cached_only" = yes ]; then
+  [ -f "$stamp" ] || { step "no complete Qt in $prefix"; exit 1; }
+  echo "$prefix"
+  exit 0
+fi
 
 # One build at a time: a second one started beside a running one waits for
 # it (and then finds its cache) instead of deleting its work folder.

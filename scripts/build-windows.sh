@@ -6,11 +6,12 @@
 #   scripts/build-windows.sh [extra CMake options]
 # DECKEDIT_WINDOWS_BUILD names another build folder (the benchmarks use one);
 # DECKEDIT_QT names another static MinGW Qt to link against (a changed one).
+# JOBS sets how many compile at once (every core by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build="${DECKEDIT_WINDOWS_BUILD:-$root/build-windows}"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 scripts/install-missing.sh cmake make ninja-build g++-mingw-w64-x86-64-posix googletest
 
