@@ -5,7 +5,10 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
+#include <QResource>
 #include <QStringList>
 #include <QThreadPool>
 #include <QWidget>
@@ -157,9 +160,19 @@ QIcon programIcon()
 {
     // The sizes the window system picks from; the installed icons and
     // deckedit.ico are made from the same drawing (scripts/make-icons.sh).
+    // The window carries them as plain pixels, stored so: X11 takes every
+    // size as the window is made, and decoding four images would cost the
+    // start-up more than all of the grid's first paint.
     QIcon icon;
-    for (int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/deckedit-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 256}) {
+        const QResource pixels(QStringLiteral(":/icons/deckedit-%1.rgba").arg(size));
+        const QByteArray bytes = pixels.uncompressedData();
+        if (bytes.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), size, size, size * 4,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

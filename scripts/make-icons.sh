@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the program's icons from editor/icons/deckedit.svg: the PNG sizes
-# that Linux installs and the window carries, and editor/windows/deckedit.ico
+# that Linux installs, the pixels the window carries, and editor/windows/deckedit.ico
 # (16, 32, 48 and 256 pixels). Run after changing the drawing; its output is
 # kept in the repository, so a build needs neither tool.
 set -euo pipefail
@@ -9,6 +9,10 @@ scripts/install-missing.sh librsvg2-bin imagemagick
 icons=editor/icons
 for size in 16 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$icons/deckedit.svg" -o "$icons/deckedit-$size.png"
+done
+# The window's sizes as their pixels, RGBA, 8 bits each, unpremultiplied.
+for size in 16 32 48 256; do
+  /usr/bin/convert "$icons/deckedit-$size.png" -depth 8 "RGBA:$icons/deckedit-$size.rgba"
 done
 # ImageMagick stores the 256-pixel image as PNG, the small ones as bitmaps.
 /usr/bin/convert "$icons"/deckedit-{16,32,48,256}.png editor/windows/deckedit.ico

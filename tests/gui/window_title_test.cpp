@@ -96,8 +96,8 @@ private slots:
 
     void programIconGivesWhatAnIconOfAllItsFilesGives()
     {
-        // Its files are read only as they are asked for; what it gives, and
-        // paints, is still what Qt's own icon of all four files gives.
+        // Its pixels are stored as they are; what it gives, and paints, is
+        // what Qt's own icon of the four installed images gives.
         const QIcon icon = editor::programIcon();
         QIcon allFiles;
         for (int size : {16, 32, 48, 256})
