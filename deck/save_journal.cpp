@@ -443,3 +443,26 @@ RepairOutcome repairInterruptedSave(std::vector<Leftover>* leftovers)
 }
 
 } // namespace deck
+
+namespace deck {
+namespace platform {
+
+// The Save's seam: its own answers let everything through until a test puts
+// in its own.
+namespace {
+SaveHooks ownHooks;
+SaveHooks* installed = &ownHooks;
+} // namespace
+
+SaveHooks& saveHooks()
+{
+    return *installed;
+}
+
+void installSaveHooks(SaveHooks* hooks)
+{
+    installed = hooks != nullptr ? hooks : &ownHooks;
+}
+
+} // namespace platform
+} // namespace deck
