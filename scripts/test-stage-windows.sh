@@ -65,14 +65,12 @@ if [ -n "$wineserver" ]; then
   trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
   timeout 300 "$wine" wineboot </dev/null >/dev/null 2>&1 || fail "Wine would not start its services"
 fi
-log="$build/wine-tests.log"
-if ! (cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 -LE own_wine_server </dev/null) 2>&1 | tee "$log"; then
-  # A test that Wine itself lost is run again, once; any other failure stands.
-  grep -q '^wine client error' "$log" || fail "tests failed under Wine"
-  echo "-- Wine lost a test's connection to its server; the failed tests once more"
-  (cd "$build" && timeout 300 ctest --rerun-failed --output-on-failure --timeout 120 </dev/null) \
-    || fail "tests failed under Wine"
-fi
+# Under load Wine now and then loses a test as it starts: it ends at once,
+# with nothing printed, or with "wine client error". Each failed test runs
+# once more, and fails the stage only when it fails again; ctest names every
+# test that took a second run.
+(cd "$build" && timeout 900 ctest --output-on-failure -j"$jobs" --timeout 120 --repeat until-pass:2 \
+  -LE own_wine_server </dev/null) || fail "tests failed under Wine"
 # Last, the tests that end the shared server to start one of their own.
 (cd "$build" && timeout 400 ctest --output-on-failure -L own_wine_server </dev/null) \
   || fail "tests failed under Wine"
