@@ -3,9 +3,10 @@
 #include "grid_view.h"
 #include "sentences.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QHash>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 
@@ -426,34 +427,38 @@ QAccessibleInterface* GridCellAccessible::header(int row, int deck) const
     return grid ? grid->cell(row, deck) : nullptr;
 }
 
-// The main window, with its open context menus after its other children.
-class WindowAccessible : public QAccessibleWidget {
+// The application, with its open menus after its other windows: Qt leaves
+// popups out, and a popup's parent is the application, so a walk down from
+// the desktop would not find the context menu.
+class ApplicationAccessible : public QAccessibleApplication {
 public:
-    explicit WindowAccessible(QMainWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    int childCount() const override { return QAccessibleWidget::childCount() + int(openMenus().size()); }
+    int childCount() const override { return QAccessibleApplication::childCount() + int(openMenus().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        const int others = QAccessibleWidget::childCount();
-        if (index < others)
-            return QAccessibleWidget::child(index);
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
         const QList<QMenu*> menus = openMenus();
-        return index - others < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index - others))
-                                             : nullptr;
+        return index - windows < menus.size()
+                   ? QAccessible::queryAccessibleInterface(menus.at(index - windows))
+                   : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const int menu = child ? int(openMenus().indexOf(qobject_cast<QMenu*>(child->object()))) : -1;
-        return menu >= 0 ? QAccessibleWidget::childCount() + menu : QAccessibleWidget::indexOfChild(child);
+        return menu >= 0 ? QAccessibleApplication::childCount() + menu
+                         : QAccessibleApplication::indexOfChild(child);
     }
 
 private:
-    QList<QMenu*> openMenus() const
+    static QList<QMenu*> openMenus()
     {
-        QList<QMenu*> menus = widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
-        menus.removeIf([](const QMenu* menu) { return !menu->isVisible(); });
+        QList<QMenu*> menus;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->isVisible())
+                menus << menu;
         return menus;
     }
 };
@@ -464,8 +469,8 @@ QAccessibleInterface* makeGridAccessible(const QString&, QObject* object)
 {
     if (auto* view = qobject_cast<GridView*>(object))
         return new GridAccessible(view);
-    if (auto* window = qobject_cast<QMainWindow*>(object))
-        return new WindowAccessible(window);
+    if (object == qApp)
+        return new ApplicationAccessible;
     return nullptr;
 }
 

@@ -12,13 +12,13 @@ class QString;
 // the framed cell names its framed button in its description. The table
 // reads everything from the view, selection included, and keeps no copy.
 //
-// The main window lists its open context menu among its children, as Qt
-// keeps popups out of the application's windows and out of their parents'
-// children, so that walking down from the desktop finds the menu too.
+// The application lists its open context menu after its windows: Qt keeps
+// popups out of them, and a popup's parent is the application, so without
+// it a walk down from the desktop does not find the menu.
 //
 // Qt asks a factory for the interface of each object: this one answers for
-// the grid view and the main window, and the program installs it once at
-// start.
+// the grid view and the application, and the program installs it once at
+// start, before the application's interface is first asked for.
 QAccessibleInterface* makeGridAccessible(const QString& className, QObject* object);
 
 // The table cell of a shown row's deck, for the view's events; null while

@@ -23,7 +23,11 @@ from gi.repository import GLib
 expected = json.loads(sys.argv[1])
 program = sys.argv[2:]
 seen = {}
-types = sorted({kind.split("last:", 1)[-1] for kind in expected if not kind.startswith("tree:")})
+# Description changes too, as a screen reader listens for them: the bus's
+# cache of a description is kept fresh by them, and the program sends them
+# only to a listener.
+types = sorted({kind.split("last:", 1)[-1] for kind in expected if not kind.startswith("tree:")}
+               | {"object:property-change:accessible-description"})
 
 
 def heard(event):

@@ -73,10 +73,13 @@ private slots:
         QTest::qWait(1500);
         menu->close();
         QTest::qWait(300);
-        // Tab into the grid last: its framed button is the last focus heard.
+        // Tab into the grid last, and on to the cell's "-": the framed cell
+        // is the last focus heard, describing its other button.
         form->Button3->setFocus(Qt::OtherFocusReason);
         QTest::qWait(300);
         QTest::keyClick(form->Button3, Qt::Key_Tab);
+        QTest::qWait(700);
+        QTest::keyClick(form->grid(), Qt::Key_Tab);
         QTest::qWait(1500);
     }
 };
