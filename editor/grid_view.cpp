@@ -1,6 +1,7 @@
 #include "grid_view.h"
 
 #include "contrast.h"
+#include "grid_accessible.h"
 #include "shown_text.h"
 
 #include <QAccessible>
@@ -118,6 +119,18 @@ QString GridView::shownName(int row) const
     return *cardRow.name;
 }
 
+int GridView::shownRowAt(int index) const
+{
+    return index >= 0 && index < shownRowCount() ? addedRows_[index] : 0;
+}
+
+int GridView::shownRowIndex(int row) const
+{
+    if (!hasRow(row))
+        return -1;
+    return int(std::lower_bound(addedRows_.begin(), addedRows_.end(), row) - addedRows_.begin());
+}
+
 std::int32_t GridView::count(int row, int deck) const
 {
     return hasRow(row) && deck >= 1 && deck <= DeckCount ? table_->count(row, deck) : 0;
@@ -133,9 +146,8 @@ void GridView::cellsChanged(const deck::CellList& cells)
             continue;
         // The old text and the new one may differ in width.
         update(countRoom(cell.row, cell.deck));
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent announced(this, QString::number(count(cell.row, cell.deck)));
-            announced.setChild(partIndex(GridPart{cell.row, cell.deck, GridPart::Kind::Count}));
+        if (QAccessibleInterface* shown = accessibleCell(this, cell.row, cell.deck)) {
+            QAccessibleValueChangeEvent announced(shown, count(cell.row, cell.deck));
             QAccessible::updateAccessibility(&announced);
         }
     }
@@ -245,8 +257,7 @@ int GridView::partIndex(const GridPart& part) const
 {
     if (!hasRow(part.row) || (part.kind != GridPart::Kind::Name && (part.deck < 1 || part.deck > DeckCount)))
         return -1;
-    const int rank =
-        int(std::lower_bound(addedRows_.begin(), addedRows_.end(), part.row) - addedRows_.begin());
+    const int rank = shownRowIndex(part.row);
     const int inRow = part.kind == GridPart::Kind::Name ? 0 : PartsPerCell * (part.deck - 1) + int(part.kind);
     return rank * PartsPerRow + inRow;
 }
@@ -357,11 +368,16 @@ void GridView::focusButton(const GridButton& button, Qt::FocusReason reason)
 
 void GridView::announceFocus()
 {
-    if (!hasFocus() || !focused_.isValid() || !QAccessible::isActive())
+    if (!hasFocus())
         return;
-    QAccessibleEvent announced(this, QAccessible::Focus);
-    announced.setChild(partIndex(GridPart::of(focused_)));
-    QAccessible::updateAccessibility(&announced);
+    if (QAccessibleInterface* cell = accessibleCell(this, focused_.row, focused_.deck)) {
+        // The cell's description names its framed button, which may have
+        // moved within the cell.
+        QAccessibleEvent framed(cell, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&framed);
+        QAccessibleEvent announced(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&announced);
+    }
 }
 
 void GridView::press(const GridButton& button)

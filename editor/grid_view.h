@@ -37,8 +37,8 @@ struct GridButton {
     bool operator!=(const GridButton& o) const { return !(*this == o); }
 };
 
-// One part of the grid as screen readers go through them: a row's name, or a
-// cell's "+", count or "-".
+// One part of the grid in the order Tab goes through its buttons: a row's
+// name, or a cell's "+", count or "-".
 struct GridPart {
     enum class Kind { Name, Plus, Count, Minus };
     int row = 0;
@@ -88,6 +88,12 @@ public:
     void cellsChanged(const deck::CellList& cells);
 
     bool hasRow(int row) const;
+    // The rows with a card in order, as screen readers count them: how many,
+    // the row at a place among them (0 past the end), and a row's place
+    // (-1 for a row without a card).
+    int shownRowCount() const { return int(addedRows_.size()); }
+    int shownRowAt(int index) const;
+    int shownRowIndex(int row) const;
     // The row's name as drawn and read out: cut to MaxShownName.
     QString shownName(int row) const;
     // Shown over the name, after the name itself where that is cut: why a
@@ -114,8 +120,8 @@ public:
     GridButton cellAt(const QPoint& pos) const;
 
     // The parts, numbered row by row: each row's name, then per deck its
-    // "+", its count and its "-". Screen readers know them by these numbers;
-    // Tab goes through the buttons in the same order.
+    // "+", its count and its "-". Tab goes through the buttons in this
+    // order; screen readers see the cells as a table (grid_accessible.h).
     int partCount() const;
     // -1 for a part the grid does not have.
     int partIndex(const GridPart& part) const;
@@ -126,6 +132,15 @@ public:
     QRect partRect(const GridPart& part) const;
     // Whether any of the part is on the view and not under a frozen part.
     bool isOnView(const GridPart& part) const;
+
+    // Whether the cell is among those selected; none is until the grid
+    // keeps a selection.
+    bool isCellSelected(int row, int deck) const
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(deck);
+        return false;
+    }
 
     // Keyboard focus among the buttons. focusedButton is kept while the view
     // has no focus and is where the focus returns to.

@@ -7,7 +7,9 @@
 #include "window_test_base.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
@@ -60,10 +62,24 @@ private slots:
         QTest::mouseClick(form->emptyButtons[2], Qt::LeftButton);
         QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI; Default will be reset"));
         QTest::qWait(700);
-        // Tab into the grid last: its framed button is the last focus heard.
+        // The context menu over a cell, open while the listener walks down
+        // from the desktop to it.
+        QContextMenuEvent overCell(QContextMenuEvent::Mouse, plusAt(1, 4),
+                                   form->grid()->mapToGlobal(plusAt(1, 4)));
+        QCoreApplication::sendEvent(form->grid(), &overCell);
+        auto* menu = form->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(menu != nullptr);
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+        QTest::qWait(1500);
+        menu->close();
+        QTest::qWait(300);
+        // Tab into the grid last, and on to the cell's "-": the framed cell
+        // is the last focus heard, describing its other button.
         form->Button3->setFocus(Qt::OtherFocusReason);
         QTest::qWait(300);
         QTest::keyClick(form->Button3, Qt::Key_Tab);
+        QTest::qWait(700);
+        QTest::keyClick(form->grid(), Qt::Key_Tab);
         QTest::qWait(1500);
     }
 };

@@ -129,32 +129,49 @@ private slots:
         QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
     }
 
-    void accessibleButtonsPressAsAClickDoes()
+    // A screen reader finds a cell by row and column, hears its headers and
+    // acts on it as on its "+" and "-".
+    void accessibleCellsActAsTheirButtons()
     {
         auto form = openGrid();
-        QAccessibleInterface* plus = partAt(*form, plusAt(6, 3), QAccessible::Button);
-        QVERIFY(plus != nullptr);
-        QCOMPARE(nameOf(plus), QStringLiteral("Add one Ni\u00F1o to PAL 2"));
-        QCOMPARE(plus->rect(), QRect(form->grid()->mapToGlobal(plusAt(6, 3)), QSize(10, 10)));
-        QVERIFY(plus->state().focusable);
-        QCOMPARE(plus->parent(), gridInterface(*form));
-        QCOMPARE(gridInterface(*form)->indexOfChild(plus) >= 0, true);
-        QCOMPARE(gridInterface(*form)->child(gridInterface(*form)->indexOfChild(plus)), plus);
-        QCOMPARE(gridInterface(*form)->childAt(plus->rect().center().x(), plus->rect().center().y()), plus);
+        QAccessibleInterface* grid = gridInterface(*form);
+        QAccessibleInterface* cell = cellOf(*form, 6, 3);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(nameOf(cell), QStringLiteral("Ni\u00F1o in PAL 2"));
+        QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("0"));
+        QCOMPARE(cell->rect().topLeft(), form->grid()->mapToGlobal(plusAt(6, 3)));
+        QVERIFY(cell->state().focusable);
+        QCOMPARE(cell->parent(), grid);
+        QCOMPARE(grid->child(grid->indexOfChild(cell)), cell);
+        for (const QPoint& place : {plusAt(6, 3), countAt(6, 3), minusAt(6, 3)})
+            QCOMPARE(cellUnder(*form, place + QPoint(2, 2)), cell);
+        QAccessibleTableCellInterface* inTable = cell->tableCellInterface();
+        QCOMPARE(inTable->columnIndex(), 2);
+        QCOMPARE(grid->tableInterface()->cellAt(inTable->rowIndex(), inTable->columnIndex()), cell);
+        QCOMPARE(inTable->table(), grid);
+        QCOMPARE(inTable->rowHeaderCells().size(), 1);
+        QCOMPARE(nameOf(inTable->rowHeaderCells().first()), QStringLiteral("Ni\u00F1o"));
+        QCOMPARE(inTable->rowHeaderCells().first()->role(), QAccessible::RowHeader);
+        QCOMPARE(inTable->columnHeaderCells().size(), 1);
+        QCOMPARE(nameOf(inTable->columnHeaderCells().first()), QStringLiteral("PAL 2"));
+        QCOMPARE(inTable->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
+        QCOMPARE(grid->indexOfChild(inTable->columnHeaderCells().first()), 2);
 
-        QAccessibleActionInterface* action = plus->actionInterface();
+        QAccessibleActionInterface* action = cell->actionInterface();
         QVERIFY(action != nullptr);
-        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        action->doAction(QAccessibleActionInterface::pressAction());
-        QAccessibleInterface* count = partAt(*form, countAt(6, 3), QAccessible::StaticText);
-        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("1"));
-        QVERIFY(count->actionInterface() == nullptr);
-        QCOMPARE(gridInterface(*form)->childAt(count->rect().x() + 1, count->rect().y() + 1), count);
-
-        QAccessibleInterface* minus = partAt(*form, minusAt(6, 3), QAccessible::Button);
-        QCOMPARE(nameOf(minus), QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
-        minus->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("0"));
+        QCOMPARE(action->actionNames(), QStringList({QAccessibleActionInterface::increaseAction(),
+                                                     QAccessibleActionInterface::decreaseAction(),
+                                                     QAccessibleActionInterface::setFocusAction()}));
+        QCOMPARE(addText(cell), QStringLiteral("Add one Ni\u00F1o to PAL 2"));
+        QCOMPARE(removeText(cell), QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
+        action->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("1"));
+        QCOMPARE(form->deckTable().count(6, 3), 1);
+        // As the button does: one undo step, named as the click's.
+        QCOMPARE(form->undoAction->text(), QStringLiteral("Undo + Ni\u00F1o in PAL 2"));
+        action->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("0"));
         QCOMPARE(form->deckTable().count(6, 3), 0);
     }
 };

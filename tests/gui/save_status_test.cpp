@@ -135,9 +135,7 @@ private slots:
         }
 
         // Down to four kinds, pressed as a screen reader does.
-        partAt(*form, minusAt(7, 2), QAccessible::Button)
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
+        cellOf(*form, 7, 2)->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
         QVERIFY(marked(pal1));
         QCOMPARE(toolTipOf(pal1), QStringLiteral("4 different cards: a deck needs at least 5"));
         QCOMPARE(summaryText(*form), QStringLiteral("Save will clear PAL 1, AI"));

@@ -54,7 +54,8 @@ deck::platform::FolderName folderGiven(const QByteArray& folder)
 QString shownName(const TForm1& form, int row)
 {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.grid());
-    QAccessibleInterface* name = grid->child(form.grid()->partIndex(GridPart{row, 0, GridPart::Kind::Name}));
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(form.grid()->shownRowIndex(row), 0);
+    QAccessibleInterface* name = cell ? cell->tableCellInterface()->rowHeaderCells().value(0) : nullptr;
     return name ? name->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 

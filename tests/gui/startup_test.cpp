@@ -71,18 +71,24 @@ private slots:
             QCOMPARE(form->emptyButtons[d]->column, d);
         }
 
-        // 48 rows with a card, each with a "+", a count and a "-" per deck.
-        QCOMPARE(gridInterface(*form)->childCount(), 48 * (1 + 14 * 3));
+        // A table of 48 rows with a card by 14 decks, its children the 14
+        // deck headers and per row its name and cells.
+        QCOMPARE(gridInterface(*form)->tableInterface()->rowCount(), 48);
+        QCOMPARE(gridInterface(*form)->tableInterface()->columnCount(), 14);
+        QCOMPARE(gridInterface(*form)->childCount(), 14 + 48 * (1 + 14));
         // Rows 2 and 3 have no card: nothing there, and row 4 keeps its place.
         for (int row : {2, 3})
             for (int d = 1; d <= 14; ++d)
-                QVERIFY(partAt(*form, plusAt(row, d), QAccessible::Button) == nullptr);
-        QCOMPARE(nameOf(partAt(*form, plusAt(1, 1), QAccessible::Button)), "Add one Alpha to Default");
-        QCOMPARE(nameOf(partAt(*form, minusAt(4, 14), QAccessible::Button)), "Remove one Fire&Ice from AI");
-        QCOMPARE(nameOf(partAt(*form, plusAt(50, 14), QAccessible::Button)), "Add one C50 to AI");
-        QCOMPARE(nameOf(partAt(*form, minusAt(5, 4), QAccessible::Button)),
-                 QStringLiteral("Remove one Caf\u00E9 from PAL 3"));
-        QCOMPARE(partAt(*form, plusAt(1, 1), QAccessible::Button)->rect().size(), QSize(10, 10));
+                QVERIFY(cellUnder(*form, plusAt(row, d)) == nullptr);
+        QCOMPARE(addText(cellOf(*form, 1, 1)), "Add one Alpha to Default");
+        QCOMPARE(removeText(cellOf(*form, 4, 14)), "Remove one Fire&Ice from AI");
+        QCOMPARE(addText(cellOf(*form, 50, 14)), "Add one C50 to AI");
+        QCOMPARE(removeText(cellOf(*form, 5, 4)), QStringLiteral("Remove one Caf\u00E9 from PAL 3"));
+        // A cell reaches from its "+" to its "-".
+        QCOMPARE(
+            cellOf(*form, 1, 1)->rect(),
+            QRect(form->grid()->mapToGlobal(plusAt(1, 1)),
+                  QSize(50, std::max(10, QLabel(QStringLiteral("2"), form->grid()).sizeHint().height()))));
 
         // Counts in plain decimal, each sized to its text.
         QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("2"));
@@ -90,7 +96,7 @@ private slots:
         QCOMPARE(shownCount(*form, 4, 4), QStringLiteral("20"));
         QCOMPARE(shownCount(*form, 50, 7), QStringLiteral("0"));
         QLabel sized(QStringLiteral("-1"), form->grid());
-        QCOMPARE(partAt(*form, countAt(1, 14), QAccessible::StaticText)->rect().size(), sized.sizeHint());
+        QCOMPARE(form->grid()->countRect(1, 14), QRect(countAt(1, 14), sized.sizeHint()));
     }
 
     void startupSizeStaysOnTheScreen()
@@ -210,9 +216,9 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Short"));
         checkStartupPlace(*form);
         QVERIFY(form->headerLabels[15] != nullptr);
-        QCOMPARE(gridInterface(*form)->childCount(), 3 * (1 + 14 * 3));
+        QCOMPARE(gridInterface(*form)->childCount(), 14 + 3 * (1 + 14));
         for (int row : {1, 2, 4})
-            QVERIFY(partAt(*form, minusAt(row, 14), QAccessible::Button) != nullptr);
+            QVERIFY(cellOf(*form, row, 14) != nullptr);
         for (int d = 1; d <= 14; ++d)
             QVERIFY(form->emptyButtons[d] == nullptr);
 

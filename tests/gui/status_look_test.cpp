@@ -5,8 +5,8 @@
 // accessible interface.
 
 #include "Unit1.h"
-#include "message_box.h"
 #include "frozen_panes.h"
+#include "message_box.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 
@@ -279,12 +279,11 @@ private slots:
     {
         auto form = openWindow(allRowsCards(), deckFile({{1, 1, -2147483647 - 1}, {3, 1, 7}}));
         GridView* view = form->grid();
-        QAccessibleInterface* count = partAt(*form, countAt(1, 1), QAccessible::StaticText);
+        QAccessibleInterface* count = cellOf(*form, 1, 1);
         QVERIFY(count != nullptr);
         QCOMPARE(count->text(QAccessible::Value), QStringLiteral("-2147483648"));
         QCOMPARE(count->valueInterface()->currentValue().toInt(), -2147483647 - 1);
-        QAccessibleInterface* minus = partAt(*form, minusAt(1, 1), QAccessible::Button);
-        QVERIFY(count->rect().right() < minus->rect().left());
+        QVERIFY(view->countRect(1, 1).right() < minusAt(1, 1).x());
         // The "-" looks as any other "-" on its band: nothing runs under it.
         const QRect button(minusAt(1, 1), QSize(10, 10));
         QCOMPARE(view->grab(button).toImage(), view->grab(button.translated(0, 30)).toImage());
@@ -311,12 +310,13 @@ private slots:
                      QStringLiteral("Empty ") + (d == 1    ? "Default"
                                                  : d == 14 ? "AI"
                                                            : "PAL 3"));
-        QAccessibleInterface* barred = partAt(*form, QPoint(5, 120), QAccessible::StaticText);
+        QAccessibleInterface* barred = rowHeaderOf(*form, 2);
         QVERIFY(barred != nullptr);
+        QCOMPARE(barred->role(), QAccessible::RowHeader);
+        QCOMPARE(barred->rect().topLeft(), form->grid()->mapToGlobal(QPoint(5, 120)));
         QCOMPARE(barred->text(QAccessible::Name), QStringLiteral("*Beta"));
         QCOMPARE(barred->text(QAccessible::Description), QStringLiteral("Barred: always saved as 0"));
-        QCOMPARE(partAt(*form, QPoint(5, 105), QAccessible::StaticText)->text(QAccessible::Description),
-                 QString());
+        QCOMPARE(rowHeaderOf(*form, 1)->text(QAccessible::Description), QString());
         const QPoint onBarred = form->grid()->mapToGlobal(QPoint(8, 123));
         QCOMPARE(gridInterface(*form)->childAt(onBarred.x(), onBarred.y()), barred);
 
@@ -329,7 +329,9 @@ private slots:
         QTest::keyClick(form->Button3, Qt::Key_Tab);
         QAccessibleInterface* framed = gridInterface(*form)->focusChild();
         QVERIFY(framed != nullptr);
-        QCOMPARE(framed->text(QAccessible::Name), QStringLiteral("Add one Alpha to Default"));
+        QCOMPARE(framed->role(), QAccessible::Cell);
+        QCOMPARE(framed->text(QAccessible::Name), QStringLiteral("Alpha in Default"));
+        QCOMPARE(framed->text(QAccessible::Description), QStringLiteral("Add one Alpha to Default"));
         QVERIFY(framed->state().focused);
     }
 

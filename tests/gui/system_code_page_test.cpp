@@ -48,15 +48,12 @@ private slots:
         auto form = openWindow();
         QCOMPARE(form->windowTitle(),
                  QString::fromUtf8(u8"\u30DD\u30FC\u30AB\u30FC\u30FB\u30D5\u30A1\u30A4\u30BF\u30FC"));
-        QCOMPARE(nameOf(partAt(*form, plusAt(1, 3), QAccessible::Button)),
+        QCOMPARE(addText(cellOf(*form, 1, 3)),
                  QString::fromUtf8(u8"Add one \u30DD\u30A4\u30BA\u30F3 \u30DC\u30E0 to PAL 2"));
-        QCOMPARE(nameOf(partAt(*form, minusAt(2, 1), QAccessible::Button)),
-                 QString::fromUtf8(u8"Remove one *\u7F60 from Default"));
-        QCOMPARE(partAt(*form, countAt(2, 3), QAccessible::StaticText)->text(QAccessible::Value),
-                 QStringLiteral("4"));
-        QCOMPARE(nameOf(partAt(*form, plusAt(9, 1), QAccessible::Button)),
-                 QString::fromUtf8(u8"Add one *\u5C01\u5370 to Default"));
-        QVERIFY(partAt(*form, plusAt(10, 1), QAccessible::Button) == nullptr);
+        QCOMPARE(removeText(cellOf(*form, 2, 1)), QString::fromUtf8(u8"Remove one *\u7F60 from Default"));
+        QCOMPARE(shownCount(*form, 2, 3), QStringLiteral("4"));
+        QCOMPARE(addText(cellOf(*form, 9, 1)), QString::fromUtf8(u8"Add one *\u5C01\u5370 to Default"));
+        QVERIFY(cellOf(*form, 10, 1) == nullptr);
     }
 
     void messagesShowPathsInTheSystemCodePage()

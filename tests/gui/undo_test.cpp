@@ -118,11 +118,11 @@ private slots:
         QCOMPARE(shownCount(*form, 5, 2), QStringLiteral("0"));
 
         // A wider number is drawn wider, and only the changed cell anew.
-        const QRect narrow = partAt(*form, countAt(1, 4), QAccessible::StaticText)->rect();
+        const QRect narrow = form->grid()->countRect(1, 4);
         const QImage before = viewPart(*form, QRect(0, 105, 1035, 13));
         clickAt(*form, plusAt(1, 4));
         QCOMPARE(shownCount(*form, 1, 4), QStringLiteral("10"));
-        QVERIFY(partAt(*form, countAt(1, 4), QAccessible::StaticText)->rect().width() > narrow.width());
+        QVERIFY(form->grid()->countRect(1, 4).width() > narrow.width());
         const QImage after = viewPart(*form, QRect(0, 105, 1035, 13));
         QCOMPARE(after.copy(0, 0, 390, 13), before.copy(0, 0, 390, 13));
         QVERIFY(after.copy(395, 0, 20, 13) != before.copy(395, 0, 20, 13));
@@ -232,7 +232,7 @@ private slots:
         QTest::keyClick(form->Button3, Qt::Key_Tab);
         QTest::keyClick(view, Qt::Key_Right);
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(nameOf(gridInterface(*form)->focusChild()), QStringLiteral("Add one Alpha to PAL 1"));
+        QCOMPARE(focused(*form), QStringLiteral("Add one Alpha to PAL 1"));
         QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, QPoint(0, 0),
                                    view->mapToGlobal(QPoint(0, 0)));
         QCoreApplication::sendEvent(view, &fromKeys);
@@ -336,8 +336,7 @@ private slots:
             QTest::keyClick(view, key);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(nameOf(gridInterface(*form)->focusChild()),
-                 QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
+        QCOMPARE(focused(*form), QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
         struct Press {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -351,8 +350,7 @@ private slots:
             QCOMPARE(shownCount(*form, 6, 3), QString::fromLatin1(press.count));
         }
         // The frame stays where it was; each press was a step of its own.
-        QCOMPARE(nameOf(gridInterface(*form)->focusChild()),
-                 QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
+        QCOMPARE(focused(*form), QStringLiteral("Remove one Ni\u00F1o from PAL 2"));
         pressKeys(*form, QKeySequence::Undo);
         QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
         QCOMPARE(statusText(*form), QStringLiteral("Undone: - Ni\u00F1o in PAL 2"));

@@ -198,24 +198,47 @@ inline QAccessibleInterface* gridInterface(const TForm1& form)
     return QAccessible::queryAccessibleInterface(form.grid());
 }
 
-// The grid's accessible part of that role whose rectangle starts at a place
-// of the view.
-inline QAccessibleInterface* partAt(const TForm1& form, const QPoint& place, QAccessible::Role role)
+// The grid's table cell of a card row and deck, found by row and column as
+// a screen reader finds it; null for a row without a card.
+inline QAccessibleInterface* cellOf(const TForm1& form, int row, int deck)
 {
-    QAccessibleInterface* grid = gridInterface(form);
+    const int index = form.grid()->shownRowIndex(row);
+    return index < 0 ? nullptr : gridInterface(form)->tableInterface()->cellAt(index, deck - 1);
+}
+
+// The header of a card row: its name.
+inline QAccessibleInterface* rowHeaderOf(const TForm1& form, int row)
+{
+    QAccessibleInterface* cell = cellOf(form, row, 1);
+    return cell ? cell->tableCellInterface()->rowHeaderCells().value(0) : nullptr;
+}
+
+// The grid's header or cell at a place of the view, as a screen reader
+// finds what lies under the pointer.
+inline QAccessibleInterface* cellUnder(const TForm1& form, const QPoint& place)
+{
     const QPoint onScreen = form.grid()->mapToGlobal(place);
-    for (int i = 0; i < grid->childCount(); ++i) {
-        QAccessibleInterface* part = grid->child(i);
-        if (part->role() == role && part->rect().topLeft() == onScreen)
-            return part;
-    }
-    return nullptr;
+    return gridInterface(form)->childAt(onScreen.x(), onScreen.y());
+}
+
+// What a cell's "+" and "-" do, as its actions say.
+inline QString addText(QAccessibleInterface* cell)
+{
+    return cell ? cell->actionInterface()->localizedActionDescription(
+                      QAccessibleActionInterface::increaseAction())
+                : QStringLiteral("<none>");
+}
+inline QString removeText(QAccessibleInterface* cell)
+{
+    return cell ? cell->actionInterface()->localizedActionDescription(
+                      QAccessibleActionInterface::decreaseAction())
+                : QStringLiteral("<none>");
 }
 
 inline QString shownCount(const TForm1& form, int row, int deck)
 {
-    QAccessibleInterface* count = partAt(form, countAt(row, deck), QAccessible::StaticText);
-    return count ? count->text(QAccessible::Value) : QStringLiteral("<none>");
+    QAccessibleInterface* cell = cellOf(form, row, deck);
+    return cell ? cell->text(QAccessible::Value) : QStringLiteral("<none>");
 }
 
 inline QString nameOf(QAccessibleInterface* part)
@@ -223,13 +246,15 @@ inline QString nameOf(QAccessibleInterface* part)
     return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-// What has the keyboard focus: a grid button's accessible name, or a
-// widget's text.
+// What has the keyboard focus: the framed grid button, as the focused cell
+// describes it, or a widget's text.
 inline QString focused(const TForm1& form)
 {
     QWidget* widget = QApplication::focusWidget();
-    if (widget == form.grid())
-        return nameOf(gridInterface(form)->focusChild());
+    if (widget == form.grid()) {
+        QAccessibleInterface* cell = gridInterface(form)->focusChild();
+        return cell ? cell->text(QAccessible::Description) : QStringLiteral("<none>");
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
     return widget ? widget->objectName() : QStringLiteral("<no focus>");

@@ -161,7 +161,7 @@ private slots:
 
         // A count looks as a label of its text does.
         for (QPoint place : {countAt(1, 14), countAt(4, 4), countAt(7, 1)}) {
-            const QString text = partAt(*form, place, QAccessible::StaticText)->text(QAccessible::Value);
+            const QString text = cellUnder(*form, place)->text(QAccessible::Value);
             QLabel plain(text, view);
             plain.resize(plain.sizeHint());
             const QColor band = (place.y() - 90) / 15 % 2 ? OddBand : EvenBand;
@@ -307,11 +307,13 @@ private slots:
         QCOMPARE(placeOf(*form, form->Button1), QRect(8, 8, 75, 25));
         QCOMPARE(placeOf(*form, form->emptyButtons[3]), QRect(315, 50, 60, 30));
         QCOMPARE(placeOf(*form, form->headerLabels[2]).topLeft(), QPoint(205, 90));
-        QAccessibleInterface* row11 = partAt(*form, plusAt(11, 2) - QPoint(0, 150), QAccessible::Button);
-        QCOMPARE(nameOf(row11), "Add one C11 to PAL 1");
+        QAccessibleInterface* row11 = cellUnder(*form, plusAt(11, 2) - QPoint(0, 150));
+        QCOMPARE(addText(row11), "Add one C11 to PAL 1");
+        QCOMPARE(row11->rect().topLeft(), view->mapToGlobal(plusAt(11, 2) - QPoint(0, 150)));
         QVERIFY(!row11->state().invisible);
-        QAccessibleInterface* row1 = partAt(*form, plusAt(1, 2) - QPoint(0, 150), QAccessible::Button);
-        QCOMPARE(nameOf(row1), "Add one Alpha to PAL 1");
+        QAccessibleInterface* row1 = cellOf(*form, 1, 2);
+        QCOMPARE(row1->rect().topLeft(), view->mapToGlobal(plusAt(1, 2) - QPoint(0, 150)));
+        QVERIFY(cellUnder(*form, plusAt(1, 2) - QPoint(0, 150)) == nullptr);
         QVERIFY(row1->state().invisible);
         QCOMPARE(QColor(view->grab().toImage().pixel(175, 100)), form->palette().color(QPalette::Window));
         // A press on the hidden button does nothing; one on a moved one acts.
@@ -332,13 +334,13 @@ private slots:
         const QImage names = viewPart(*form, QRect(0, 105, 195, 200));
         across->setValue(120);
         QCOMPARE(viewPart(*form, QRect(0, 105, 195, 200)), names);
-        QCOMPARE(nameOf(partAt(*form, plusAt(1, 4) - QPoint(120, 0), QAccessible::Button)),
-                 "Add one Alpha to PAL 3");
+        QCOMPARE(addText(cellUnder(*form, plusAt(1, 4) - QPoint(120, 0))), "Add one Alpha to PAL 3");
         QCOMPARE(placeOf(*form, form->headerLabels[5]).topLeft(), QPoint(60 * 5 + 85 - 120, 90));
         QCOMPARE(placeOf(*form, form->emptyButtons[3]).topLeft(), QPoint(315 - 120, 50));
         QVERIFY(form->emptyButtons[1]->visibleRegion().isEmpty());
         QCOMPARE(placeOf(*form, form->Button3).topLeft(), QPoint(853 - 120, 8));
-        QVERIFY(partAt(*form, plusAt(1, 1) - QPoint(120, 0), QAccessible::Button)->state().invisible);
+        QCOMPARE(cellOf(*form, 1, 1)->rect().topLeft(), view->mapToGlobal(plusAt(1, 1) - QPoint(120, 0)));
+        QVERIFY(cellOf(*form, 1, 1)->state().invisible);
     }
 
     void barredNamesDimmedWithTheirReasonAndStillEdited_data()

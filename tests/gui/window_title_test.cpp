@@ -3,8 +3,8 @@
 // where the title the window manager reads is checked too.
 
 #include "Unit1.h"
-#include "window_setup.h"
 #include "window_driver.h"
+#include "window_setup.h"
 #include "window_test_base.h"
 
 #include <QAccessible>
@@ -82,7 +82,7 @@ private slots:
         auto form = openWindow();
         QCOMPARE(reports, QStringList());
         QCOMPARE(form->windowTitle(), QString(4096, u'T') + QChar(0x2026));
-        QVERIFY(partAt(*form, plusAt(50, 14), QAccessible::Button) != nullptr);
+        QVERIFY(cellOf(*form, 50, 14) != nullptr);
     }
 
     void windowCarriesTheProgramIconInEverySize()
