@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
@@ -101,6 +102,28 @@ void pressOnEnter(QAbstractButton* button)
     new EnterPress(button);
 }
 
+// A left click on a widget that has no click of its own, as on a deck's
+// header. The filter belongs to the widget.
+class LeftClick : public QObject {
+public:
+    LeftClick(QWidget* widget, std::function<void()> clicked) : QObject(widget), clicked_(std::move(clicked))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        clicked_();
+        return true;
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
 } // namespace
 
 TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
@@ -129,7 +152,6 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(grid(), &GridView::plusClicked, this, &TForm1::addclick);
     connect(grid(), &GridView::minusClicked, this, &TForm1::subclick);
     connect(grid(), &GridView::contextMenuWanted, this, &TForm1::showContextMenu);
-    connectGridEditing();
 
     Label1 = new QLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
@@ -165,6 +187,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
             [this](int, int deck) { status_->setFocusedDeck(deck); });
 
     startup();
+    connectGridEditing();
     orderTabs();
     panes_->fitContentToControls();
     for (int d = 1; d <= deck::DeckCount; ++d) {
@@ -518,6 +541,10 @@ void TForm1::connectGridEditing()
     connect(grid(), &GridView::fillRequested, this, &TForm1::fillSelected);
     connect(grid(), &GridView::countRefused, this,
             [this](const QString& typed) { status_->showMessage(editor::refusedCountText(typed)); });
+    // A deck's header selects its column.
+    for (int d = 1; d <= deck::DeckCount; ++d)
+        if (headerLabels[d + 1] != nullptr)
+            new LeftClick(headerLabels[d + 1], [this, d] { grid()->selectDeck(d); });
 }
 
 void TForm1::setRangeCounts(const GridRange& range, const std::function<std::int32_t(int, int)>& countOf,

@@ -654,7 +654,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event)
     setHovered(pos);
     if (dragging_) {
         const GridButton cell = cellAt(pos);
-        if (cell.isValid() && (event->buttons() & Qt::LeftButton))
+        if (cell.isValid())
             selectTo(cell.row, cell.deck);
         return;
     }

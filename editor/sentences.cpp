@@ -174,7 +174,7 @@ QString typedStepText(const QString& cardName, std::int32_t count, int deck)
 
 QString typedIntoStepText(std::int32_t count, int firstDeck, int lastDeck)
 {
-    return u"= " % QString::number(count) % u" in " % deckRangeText(firstDeck, lastDeck);
+    return u"Set to " % QString::number(count) % u" in " % deckRangeText(firstDeck, lastDeck);
 }
 
 QString deleteStepText(int firstDeck, int lastDeck)

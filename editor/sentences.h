@@ -63,7 +63,7 @@ QString saveStepText();
 // The decks from first to last: "PAL 3", "PAL 3, PAL 4", "PAL 1 to PAL 5".
 QString deckRangeText(int firstDeck, int lastDeck);
 // A count typed into one cell ("Fire Ball = 4 in PAL 3"), or into every
-// selected cell ("= 4 in PAL 1 to PAL 3").
+// selected cell ("Set to 4 in PAL 1 to PAL 3").
 QString typedStepText(const QString& cardName, std::int32_t count, int deck);
 QString typedIntoStepText(std::int32_t count, int firstDeck, int lastDeck);
 // "Delete in PAL 3", "Paste into PAL 3, PAL 4", "Fill right", "Fill down".
