@@ -49,6 +49,9 @@ constexpr int CellRightReach = MinusOffset + ButtonSize + FocusMargin;
 constexpr int RowReachAbove = FocusMargin;
 static_assert(CellLeftReach + CellRightReach <= DeckPitch, "a cell's drawing stays within its deck's pitch");
 
+// More changed cells than this are painted again as one rectangle.
+constexpr std::size_t ManyCells = 16;
+
 // A selected count's background, between its cell's buttons.
 constexpr int SelectedLeft = ButtonSize + 1;
 constexpr int SelectedWidth = MinusOffset - ButtonSize - 2;
@@ -137,17 +140,27 @@ void GridView::cellsChanged(const deck::CellList& cells)
     // Start-up fills the table before the grid is shown: nothing to repaint.
     if (!isVisible())
         return;
+    // A paste or a fill changes hundreds of counts: their rooms are painted
+    // again as one rectangle, as a region of hundreds would slow every
+    // stroke of the paint that clips to it.
+    const bool many = cells.size() > ManyCells;
+    QRect rooms;
     for (const deck::Cell& cell : cells) {
         if (!hasRow(cell.row) || cell.deck < 1 || cell.deck > DeckCount)
             continue;
         // The old text and the new one may differ in width.
-        update(countRoom(cell.row, cell.deck));
+        if (many)
+            rooms |= countRoom(cell.row, cell.deck);
+        else
+            update(countRoom(cell.row, cell.deck));
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent announced(this, QString::number(count(cell.row, cell.deck)));
             announced.setChild(partIndex(GridPart{cell.row, cell.deck, GridPart::Kind::Count}));
             QAccessible::updateAccessibility(&announced);
         }
     }
+    if (many)
+        update(rooms);
 }
 
 QString GridView::nameToolTip(int row) const
