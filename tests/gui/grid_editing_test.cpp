@@ -288,6 +288,29 @@ private slots:
         QCOMPARE(lines.at(1), QStringLiteral("1\t1\t0\t20\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0"));
     }
 
+    void theSelectionIsDrawnInTheHighlight()
+    {
+        auto form = openGrid();
+        activate(*form);
+        clickCount(*form, 4, 4);
+        extend(0, 1);
+        const QColor highlight = form->grid()->palette().color(QPalette::Highlight);
+        // Between a cell's buttons: PAL 3's 20, selected, and PAL 5's 0, not.
+        const QImage selected = viewPart(*form, QRect(plusAt(4, 4) + QPoint(11, 0), QSize(28, 12)));
+        const QImage plain = viewPart(*form, QRect(plusAt(4, 6) + QPoint(11, 0), QSize(28, 12)));
+        QCOMPARE(QColor(selected.pixel(0, 0)), highlight);
+        QCOMPARE(QColor(plain.pixel(0, 0)), EvenBand);
+        double strongest = 0;
+        for (int y = 0; y < selected.height(); ++y)
+            for (int x = 0; x < selected.width(); ++x)
+                strongest = std::max(strongest, contrastRatio(QColor(selected.pixel(x, y)), highlight));
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+        // Drawn no more once a plain move lets it go.
+        press(Qt::Key_Down);
+        QCOMPARE(QColor(viewPart(*form, QRect(plusAt(4, 4) + QPoint(11, 0), QSize(1, 1))).pixel(0, 0)),
+                 EvenBand);
+    }
+
     void ctrlVPastesFromTheFramedCell_data()
     {
         QTest::addColumn<Cell>("framed");
