@@ -56,6 +56,11 @@ constexpr std::size_t ManyCells = 16;
 constexpr int SelectedLeft = ButtonSize + 1;
 constexpr int SelectedWidth = MinusOffset - ButtonSize - 2;
 
+bool isDigit(const QString& text)
+{
+    return text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
+}
+
 QColor bandOf(int row)
 {
     return row % 2 == 1 ? OddRowBand : EvenRowBand;
@@ -962,8 +967,10 @@ bool GridView::editingKey(QKeyEvent* event)
         emit clearRequested();
     } else if (plain == Qt::NoModifier && event->key() == Qt::Key_F2) {
         editCount(QString::number(count(focused_.row, focused_.deck)));
-    } else if (plain == Qt::NoModifier && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
-        editCount(QString(QChar(u'0' + (event->key() - Qt::Key_0))));
+    } else if (!(plain & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+               isDigit(event->text())) {
+        // By the text it types: some layouts reach the digits with Shift.
+        editCount(event->text());
     } else if (plain == Qt::ShiftModifier &&
                (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
                 event->key() == Qt::Key_Right)) {

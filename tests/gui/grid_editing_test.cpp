@@ -137,7 +137,9 @@ private slots:
         auto form = openGrid();
         activate(*form);
         clickCount(*form, 4, 4);
-        press(Qt::Key_7);
+        // A digit typed with Shift, as some layouts type them.
+        press(Qt::Key_7, Qt::ShiftModifier);
+        QCOMPARE(form->grid()->countEditor()->text(), QStringLiteral("7"));
         press(Qt::Key_Escape);
         QVERIFY(!editorOpen(*form));
         QCOMPARE(QApplication::focusWidget(), form->grid());
