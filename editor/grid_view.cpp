@@ -736,7 +736,11 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         // As a push button does: a button Space holds down is let go without
-        // a press.
+        // a press. Else it lets go of the selection, where there is one.
+        if (!pressedByKey_ && selected_) {
+            clearSelection();
+            return;
+        }
         if (!pressedByKey_) {
             QWidget::keyPressEvent(event);
             return;

@@ -234,6 +234,11 @@ private slots:
         press(Qt::Key_Z, Qt::ControlModifier);
         checkCounts(*form, {{1, 1, 2}, {4, 1, 1}, {1, 2, 2}, {4, 2, 1}});
         QCOMPARE(undoText(*form), QStringLiteral("<nothing to undo>"));
+        // Escape lets go of the selection and keeps the frame.
+        press(Qt::Key_Escape);
+        QVERIFY(!view->isCellSelected(4, 2));
+        QCOMPARE(focused(*form), QStringLiteral("Add one Alpha to Default"));
+        extend(1, 1);
 
         // A plain move lets the selection go: Backspace clears the framed cell.
         press(Qt::Key_Down);
