@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +207,113 @@ void RecordEmptyStep(benchmark::State& state)
     }
 }
 BENCHMARK(RecordEmptyStep)->Unit(benchmark::kNanosecond);
+
+// A paste of the whole grid and a fill of Default across the twelve
+// palettes, as the window hands them to the core: every deck's counts set at
+// once and the step recorded; and their Undo. The pasted counts are the
+// fixture's, one row down, so that every cell meets a full deck and most
+// change; for the fill, Default is the fixture's one row down.
+using WantedDecks = std::map<int, std::vector<deck::WantedCount>>;
+
+WantedDecks wholeGridPaste()
+{
+    WantedDecks decks;
+    for (int d = 1; d <= deck::DeckCount; ++d)
+        for (int row = 1; row <= deck::CardRowCount; ++row)
+            decks[d].push_back(deck::WantedCount{row, fullDecks().count(row % deck::CardRowCount + 1, d)});
+    return decks;
+}
+
+int shiftedDefault(int row)
+{
+    return fullDecks().count(row % deck::CardRowCount + 1, deck::DefaultDeck);
+}
+
+const deck::DeckTable& unlikeDefault()
+{
+    static const deck::DeckTable table = [] {
+        deck::DeckTable shifted = fullDecks();
+        for (int row = 1; row <= deck::CardRowCount; ++row)
+            shifted.setCount(row, deck::DefaultDeck, shiftedDefault(row));
+        return shifted;
+    }();
+    return table;
+}
+
+WantedDecks defaultAcrossPalettes()
+{
+    WantedDecks decks;
+    for (int d = deck::DefaultDeck + 1; d < deck::AiDeck; ++d)
+        for (int row = 1; row <= deck::CardRowCount; ++row)
+            decks[d].push_back(deck::WantedCount{row, shiftedDefault(row)});
+    return decks;
+}
+
+deck::EditStep setAndRecord(deck::DeckTable& table,
+                            const std::map<int, std::vector<deck::WantedCount>>& decks)
+{
+    const deck::DeckTable before = table;
+    deck::CellList changed;
+    for (const auto& [d, wanted] : decks) {
+        deck::CountsSet set = deck::setCounts(table, d, wanted);
+        changed.insert(changed.end(), set.changed.begin(), set.changed.end());
+    }
+    return deck::recordStep(before, table, changed);
+}
+
+template <WantedDecks (*counts)(), const deck::DeckTable& (*start)()> void SetMany(benchmark::State& state)
+{
+    const auto decks = counts();
+    deck::DeckTable table = start();
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        deck::EditStep step = setAndRecord(table, decks);
+        cells = step.cells().size();
+        benchmark::DoNotOptimize(step);
+        state.PauseTiming();
+        table = start();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+
+template <WantedDecks (*counts)(), const deck::DeckTable& (*start)()> void UndoMany(benchmark::State& state)
+{
+    deck::DeckTable table = start();
+    const deck::EditStep step = setAndRecord(table, counts());
+    for (auto _ : state) {
+        deck::CellList cells = deck::revertStep(table, step);
+        benchmark::DoNotOptimize(cells);
+        cells = deck::applyStep(table, step);
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["cells"] = static_cast<double>(step.cells().size());
+}
+
+void PasteWholeGrid(benchmark::State& state)
+{
+    SetMany<wholeGridPaste, fullDecks>(state);
+}
+BENCHMARK(PasteWholeGrid)->Unit(benchmark::kMicrosecond);
+
+void FillDefaultRight(benchmark::State& state)
+{
+    SetMany<defaultAcrossPalettes, unlikeDefault>(state);
+}
+BENCHMARK(FillDefaultRight)->Unit(benchmark::kMicrosecond);
+
+// Each round is the Undo and the Redo after it.
+void UndoRedoPaste(benchmark::State& state)
+{
+    UndoMany<wholeGridPaste, fullDecks>(state);
+}
+BENCHMARK(UndoRedoPaste)->Unit(benchmark::kMicrosecond);
+
+void UndoRedoFill(benchmark::State& state)
+{
+    UndoMany<defaultAcrossPalettes, unlikeDefault>(state);
+}
+BENCHMARK(UndoRedoFill)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

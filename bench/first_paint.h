@@ -34,6 +34,14 @@ inline void markPhase(const char* name)
 #endif
 }
 
+// The CPU the process has used so far.
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // Enters the fixture folder named first on the command line (Qt's own
 // options may follow) and makes offscreen the default platform, where no
 // display or compositor adds work; both programs of the pair start this way.

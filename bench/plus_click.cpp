@@ -3,24 +3,15 @@
 // name of megabytes in row 1 the figures should be alike. Prints milliseconds
 // per click; bench/long_inputs.sh runs it on both.
 #include "Unit1.h"
+#include "editor_shown.h"
 #include "first_paint.h"
 #include "window_setup.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QWindow>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 // A press and a release, then the repaint of the clicked row that the window
 // system asks for a few milliseconds later, done here at once.
@@ -46,21 +37,8 @@ int main(int argc, char* argv[])
     // As the program sets itself up.
     editor::setUpProgram();
     TForm1 Form1;
-    if (showUntilFirstPaint(application, Form1) != 0 || !Form1.grid()->hasRow(1)) {
-        std::fprintf(stderr, "plus_click: the grid was not built\n");
+    if (!showEditorForInput(application, Form1, "plus_click"))
         return 1;
-    }
-    // Quitting the loop closed the window: shown again, it is clicked as a
-    // user would.
-    Form1.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!(Form1.windowHandle() != nullptr && Form1.windowHandle()->isExposed()) && waited.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!Form1.grid()->isVisible()) {
-        std::fprintf(stderr, "plus_click: the window is not shown\n");
-        return 1;
-    }
     // Row 1 in deck 2 (PAL 1), at the grid's designed places: 40 "+" clicks,
     // the first raising the count to half of the deck and the rest refused
     // with a status text that names the card, then 40 "-" clicks.
@@ -68,17 +46,17 @@ int main(int argc, char* argv[])
     const QPoint minus(60 * 2 + 180, 15 * 1 + 95);
     const int count = Form1.deckTable().count(1, 2);
     constexpr int Clicks = 40;
-    const double before = cpuMs();
+    const double before = processCpuMs();
     for (int i = 0; i < Clicks; ++i)
         click(Form1.grid(), plus);
-    const double plusMs = cpuMs() - before;
+    const double plusMs = processCpuMs() - before;
     if (Form1.deckTable().count(1, 2) == count) {
         std::fprintf(stderr, "plus_click: the clicks did not reach the \"+\" button\n");
         return 1;
     }
     for (int i = 0; i < Clicks; ++i)
         click(Form1.grid(), minus);
-    const double minusMs = cpuMs() - before - plusMs;
+    const double minusMs = processCpuMs() - before - plusMs;
     std::printf("%.3f %.3f\n", plusMs / Clicks, minusMs / Clicks);
     return 0;
 }

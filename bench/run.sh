@@ -36,12 +36,14 @@ echo "== core benchmarks"
 "$bin/core_bench" | tee build-bench/core_bench.txt
 status=0
 # Targets on CPU time: Save's core work under 100 us, Add and Remove under 1 us,
-# Undo and Redo of an "Empty" under 50 us.
+# Undo and Redo of an "Empty" under 50 us; a paste of the whole grid, a fill of
+# Default across the palettes, and an Undo and Redo of each under 5 ms.
 awk '
   function ns(value, unit) { return value * (unit == "ms" ? 1e6 : unit == "us" ? 1e3 : 1) }
   $1 == "SaveCoreWork" { check($1, ns($4, $5), 100000) }
   $1 == "AddCopy" || $1 == "RemoveCopy" { check($1, ns($4, $5), 1000) }
   $1 == "UndoEmpty" || $1 == "RedoEmpty" { check($1, ns($4, $5), 50000) }
+  $1 ~ /^(PasteWholeGrid|FillDefaultRight|UndoRedoPaste|UndoRedoFill)$/ { check($1, ns($4, $5), 5000000) }
   function check(name, cpu, limit) {
     printf "target %-13s %10.1f ns CPU, limit %7d ns: %s\n", name, cpu, limit, cpu < limit ? "met" : "MISSED"
     if (cpu >= limit) missed = 1

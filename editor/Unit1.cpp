@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "card_encoding.h"
+#include "count_text.h"
 #include "deck_error.h"
 #include "edit_step.h"
 #include "file_system.h"
@@ -18,9 +19,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
@@ -98,6 +102,28 @@ void pressOnEnter(QAbstractButton* button)
     new EnterPress(button);
 }
 
+// A left click on a widget that has no click of its own, as on a deck's
+// header. The filter belongs to the widget.
+class LeftClick : public QObject {
+public:
+    LeftClick(QWidget* widget, std::function<void()> clicked) : QObject(widget), clicked_(std::move(clicked))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        clicked_();
+        return true;
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
 } // namespace
 
 TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
@@ -161,6 +187,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
             [this](int, int deck) { status_->setFocusedDeck(deck); });
 
     startup();
+    connectGridEditing();
     orderTabs();
     panes_->fitContentToControls();
     for (int d = 1; d <= deck::DeckCount; ++d) {
@@ -502,5 +529,109 @@ void TForm1::delclick(DButton* sender)
         const deck::DeckTable before = table;
         showEdit(before, deck::emptyDeck(cards, table, sender->column),
                  editor::emptyStepText(sender->column));
+    });
+}
+
+void TForm1::connectGridEditing()
+{
+    connect(grid(), &GridView::countTyped, this, &TForm1::typeCount);
+    connect(grid(), &GridView::countTypedIntoSelection, this, &TForm1::typeIntoSelection);
+    connect(grid(), &GridView::clearRequested, this, &TForm1::clearSelected);
+    connect(grid(), &GridView::pasteRequested, this, &TForm1::pasteCounts);
+    connect(grid(), &GridView::fillRequested, this, &TForm1::fillSelected);
+    connect(grid(), &GridView::countRefused, this,
+            [this](const QString& typed) { status_->showMessage(editor::refusedCountText(typed)); });
+    // A deck's header selects its column.
+    for (int d = 1; d <= deck::DeckCount; ++d)
+        if (headerLabels[d + 1] != nullptr)
+            new LeftClick(headerLabels[d + 1], [this, d] { grid()->selectDeck(d); });
+}
+
+void TForm1::setRangeCounts(const GridRange& range, const std::function<std::int32_t(int, int)>& countOf,
+                            const QString& what)
+{
+    if (!range.isValid())
+        return;
+    const std::vector<int> rows = grid()->rowsIn(range);
+    std::map<int, std::vector<deck::WantedCount>> decks;
+    for (int deck = range.firstDeck; deck <= range.lastDeck; ++deck) {
+        std::vector<deck::WantedCount>& wanted = decks[deck];
+        for (int row : rows)
+            wanted.push_back(deck::WantedCount{row, countOf(row, deck)});
+    }
+    setCounts(decks, what);
+}
+
+void TForm1::typeCount(int row, int deck, std::int32_t count)
+{
+    runHandler([&] {
+        setRangeCounts(
+            GridRange{row, row, deck, deck}, [count](int, int) { return count; },
+            editor::typedStepText(editor::shownEntry(cards, row), count, deck));
+    });
+}
+
+void TForm1::typeIntoSelection(std::int32_t count)
+{
+    runHandler([&] {
+        const GridRange range = grid()->selection();
+        setRangeCounts(
+            range, [count](int, int) { return count; },
+            editor::typedIntoStepText(count, range.firstDeck, range.lastDeck));
+    });
+}
+
+void TForm1::clearSelected()
+{
+    runHandler([&] {
+        const GridRange range = grid()->selection();
+        setRangeCounts(
+            range, [](int, int) { return 0; }, editor::deleteStepText(range.firstDeck, range.lastDeck));
+    });
+}
+
+void TForm1::fillSelected(bool down)
+{
+    runHandler([&] {
+        const GridRange range = grid()->selection();
+        const std::vector<int> rows = grid()->rowsIn(range);
+        if (rows.empty())
+            return;
+        // Read before any is set: the counts filled are those shown now.
+        const deck::DeckTable before = table;
+        const int topRow = rows.front();
+        setRangeCounts(
+            range,
+            [&](int row, int deck) {
+                return down ? before.count(topRow, deck) : before.count(row, range.firstDeck);
+            },
+            editor::fillStepText(down));
+    });
+}
+
+void TForm1::pasteCounts()
+{
+    runHandler([&] {
+        const std::optional<editor::CountRows> pasted =
+            editor::readCountRows(QGuiApplication::clipboard()->text());
+        if (!pasted) {
+            status_->showMessage(editor::refusedPasteText());
+            return;
+        }
+        const GridButton corner = grid()->focusedButton();
+        const std::vector<int> rows = grid()->rowsFrom(corner.row, int(pasted->size()));
+        std::size_t widest = 0;
+        for (const std::vector<std::int32_t>& line : *pasted)
+            widest = std::max(widest, line.size());
+        if (!corner.isValid() || rows.size() < pasted->size() ||
+            corner.deck - 1 + widest > std::size_t(deck::DeckCount)) {
+            status_->showMessage(editor::pastePastGridText());
+            return;
+        }
+        std::map<int, std::vector<deck::WantedCount>> decks;
+        for (std::size_t i = 0; i < pasted->size(); ++i)
+            for (std::size_t j = 0; j < (*pasted)[i].size(); ++j)
+                decks[corner.deck + int(j)].push_back(deck::WantedCount{rows[i], (*pasted)[i][j]});
+        setCounts(decks, editor::pasteStepText(corner.deck, corner.deck + int(widest) - 1));
     });
 }

@@ -15,6 +15,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -92,6 +94,15 @@ private:
     // named what; the status bar names each cell that stopped short.
     void setCounts(const std::map<int, std::vector<deck::WantedCount>>& decks, const QString& what);
     void buildHistory();
+    // The grid edited as a spreadsheet is: each way goes through setCounts.
+    void connectGridEditing();
+    void setRangeCounts(const GridRange& range, const std::function<std::int32_t(int, int)>& countOf,
+                        const QString& what);
+    void typeCount(int row, int deck, std::int32_t count);
+    void typeIntoSelection(std::int32_t count);
+    void clearSelected();
+    void pasteCounts();
+    void fillSelected(bool down);
     void showContextMenu(const QPoint& globalPos, int deck);
     // Every Save goes through save, of the table or of the decks AI
     // Randomdeck drew: it asks about files another program changed since

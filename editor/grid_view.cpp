@@ -1,14 +1,19 @@
 #include "grid_view.h"
 
 #include "contrast.h"
+#include "count_text.h"
 #include "grid_accessible.h"
+#include "sentences.h"
 #include "shown_text.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,6 +50,18 @@ constexpr int CellRightReach = MinusOffset + ButtonSize + FocusMargin;
 constexpr int RowReachAbove = FocusMargin;
 static_assert(CellLeftReach + CellRightReach <= DeckPitch, "a cell's drawing stays within its deck's pitch");
 
+// More changed cells than this are painted again as one rectangle.
+constexpr std::size_t ManyCells = 16;
+
+// A selected count's background, between its cell's buttons.
+constexpr int SelectedLeft = ButtonSize + 1;
+constexpr int SelectedWidth = MinusOffset - ButtonSize - 2;
+
+bool isDigit(const QString& text)
+{
+    return text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
+}
+
 QColor bandOf(int row)
 {
     return row % 2 == 1 ? OddRowBand : EvenRowBand;
@@ -76,6 +93,14 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     // itself, so a click between the buttons takes no focus.
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
+    // Screen readers hear that the selection changed and read it anew from
+    // the table's cells.
+    connect(this, &GridView::selectionChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent changed(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 void GridView::setModel(const deck::CardList& cards, const deck::DeckTable& table)
@@ -141,16 +166,26 @@ void GridView::cellsChanged(const deck::CellList& cells)
     // Start-up fills the table before the grid is shown: nothing to repaint.
     if (!isVisible())
         return;
+    // A paste or a fill changes hundreds of counts: their rooms are painted
+    // again as one rectangle, as a region of hundreds would slow every
+    // stroke of the paint that clips to it.
+    const bool many = cells.size() > ManyCells;
+    QRect rooms;
     for (const deck::Cell& cell : cells) {
         if (!hasRow(cell.row) || cell.deck < 1 || cell.deck > DeckCount)
             continue;
         // The old text and the new one may differ in width.
-        update(countRoom(cell.row, cell.deck));
+        if (many)
+            rooms |= countRoom(cell.row, cell.deck);
+        else
+            update(countRoom(cell.row, cell.deck));
         if (QAccessibleInterface* shown = accessibleCell(this, cell.row, cell.deck)) {
             QAccessibleValueChangeEvent announced(shown, count(cell.row, cell.deck));
             QAccessible::updateAccessibility(&announced);
         }
     }
+    if (many)
+        update(rooms);
 }
 
 QString GridView::nameToolTip(int row) const
@@ -163,6 +198,7 @@ void GridView::setScrollOffset(const QPoint& offset)
     if (offset == scroll_)
         return;
     scroll_ = offset;
+    placeEditor();
     setHovered(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
     update();
 }
@@ -217,6 +253,19 @@ QColor GridView::bandTextColour(int row) const
     // Black reads best on either band.
     const QColor text = palette().color(QPalette::WindowText);
     return editor::contrastRatio(text, bandOf(row)) >= editor::ReadableContrast ? text : QColor(Qt::black);
+}
+
+QColor GridView::selectedTextColour() const
+{
+    // The theme's own where it reads on the highlight; else black or white,
+    // whichever reads better.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor text = palette().color(QPalette::HighlightedText);
+    if (editor::contrastRatio(text, highlight) >= editor::ReadableContrast)
+        return text;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return editor::contrastRatio(black, highlight) >= editor::contrastRatio(white, highlight) ? black : white;
 }
 
 QRect GridView::nameRect(int row) const
@@ -456,9 +505,21 @@ void GridView::paintEvent(QPaintEvent* event)
         if (atRest)
             paintRestingButtons(painter, row, base);
         for (int deck = firstDeck; deck <= lastDeck; ++deck) {
-            // Cut as countText cuts it; each distinct look drawn once.
-            counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), colours,
-                          isEnabled(), bandOf(row), this);
+            // Cut as countText cuts it; each distinct look drawn once. A
+            // selected count lies on the theme's highlight.
+            if (isCellSelected(row, deck)) {
+                const QColor highlight = palette().color(QPalette::Highlight);
+                painter.fillRect(
+                    QRect(plusLeft(deck) + SelectedLeft - scroll_.x(), top, SelectedWidth, textHeight()),
+                    highlight);
+                QPalette selected = palette();
+                selected.setColor(QPalette::WindowText, selectedTextColour());
+                counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), selected,
+                              isEnabled(), highlight, this);
+            } else {
+                counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), colours,
+                              isEnabled(), bandOf(row), this);
+            }
             if (atRest)
                 continue;
             paintButton(painter, GridButton{row, deck, false}, base);
@@ -599,8 +660,25 @@ void GridView::paintButton(QPainter& painter, const GridButton& button, const QS
 
 void GridView::mousePressEvent(QMouseEvent* event)
 {
-    const GridButton button =
-        event->button() == Qt::LeftButton ? buttonAt(event->position().toPoint()) : GridButton{};
+    // A click elsewhere takes the typed count first; one refused keeps the
+    // editor open and the click does nothing.
+    if (isEditing() && !commitEdit(false))
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && !pressed_.isValid()) {
+        const GridButton cell = cellAt(pos);
+        if (cell.isValid() && event->modifiers() & Qt::ShiftModifier) {
+            selectTo(cell.row, cell.deck);
+            return;
+        }
+        if (cell.isValid() && countRoom(cell.row, cell.deck).contains(pos)) {
+            focusButton(cell, Qt::MouseFocusReason);
+            clearSelection();
+            dragging_ = true;
+            return;
+        }
+    }
+    const GridButton button = event->button() == Qt::LeftButton ? buttonAt(pos) : GridButton{};
     if (!button.isValid() || pressed_.isValid()) {
         QWidget::mousePressEvent(event);
         return;
@@ -616,6 +694,12 @@ void GridView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     setHovered(pos);
+    if (dragging_) {
+        const GridButton cell = cellAt(pos);
+        if (cell.isValid())
+            selectTo(cell.row, cell.deck);
+        return;
+    }
     const GridButton under = buttonAt(pos);
     if (pressed_.isValid() && !pressedByKey_ && pressedDown_ != (under == pressed_)) {
         pressedDown_ = under == pressed_;
@@ -625,6 +709,8 @@ void GridView::mouseMoveEvent(QMouseEvent* event)
 
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
     if (event->button() != Qt::LeftButton || !pressed_.isValid() || pressedByKey_) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -645,6 +731,8 @@ void GridView::leaveEvent(QEvent* event)
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    if (focused_.isValid() && editingKey(event))
+        return;
     if (!focused_.isValid() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         QWidget::keyPressEvent(event);
         return;
@@ -672,7 +760,11 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         // As a push button does: a button Space holds down is let go without
-        // a press.
+        // a press. Else it lets go of the selection, where there is one.
+        if (!pressedByKey_ && selected_) {
+            clearSelection();
+            return;
+        }
         if (!pressedByKey_) {
             QWidget::keyPressEvent(event);
             return;
@@ -692,8 +784,10 @@ void GridView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (target.isValid())
+    if (target.isValid()) {
         focusButton(target, Qt::OtherFocusReason);
+        clearSelection();
+    }
 }
 
 void GridView::keyReleaseEvent(QKeyEvent* event)
@@ -749,6 +843,7 @@ void GridView::focusInEvent(QFocusEvent* event)
 void GridView::focusOutEvent(QFocusEvent* event)
 {
     releaseKeyPress();
+    dragging_ = false;
     updateButton(focused_);
     QWidget::focusOutEvent(event);
     emit focusedCellChanged(0, 0);
@@ -791,4 +886,264 @@ bool GridView::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+GridRange GridView::selection() const
+{
+    const GridButton from = selected_ ? selectedFrom_ : focused_;
+    const GridButton to = selected_ ? selectedTo_ : focused_;
+    if (!from.isValid())
+        return {};
+    return GridRange{std::min(from.row, to.row), std::max(from.row, to.row), std::min(from.deck, to.deck),
+                     std::max(from.deck, to.deck)};
+}
+
+bool GridView::isCellSelected(int row, int deck) const
+{
+    return selected_ && hasRow(row) && selection().contains(row, deck);
+}
+
+void GridView::setSelection(const GridButton& from, const GridButton& to)
+{
+    if (selected_ && from.row == selectedFrom_.row && from.deck == selectedFrom_.deck &&
+        to.row == selectedTo_.row && to.deck == selectedTo_.deck)
+        return;
+    selected_ = true;
+    selectedFrom_ = GridButton{from.row, from.deck, false};
+    selectedTo_ = GridButton{to.row, to.deck, false};
+    update();
+    emit selectionChanged();
+}
+
+void GridView::selectTo(int row, int deck)
+{
+    if (!focused_.isValid() || !hasRow(row) || deck < 1 || deck > DeckCount)
+        return;
+    setSelection(focused_, GridButton{row, deck, false});
+    emit wantsVisible(frameRect(GridButton{row, deck, false}).translated(scroll_));
+}
+
+void GridView::selectDeck(int deck)
+{
+    if (addedRows_.empty() || deck < 1 || deck > DeckCount)
+        return;
+    focusButton(GridButton{addedRows_.front(), deck, false}, Qt::OtherFocusReason);
+    setSelection(GridButton{addedRows_.front(), deck, false}, GridButton{addedRows_.back(), deck, false});
+}
+
+void GridView::selectAll()
+{
+    if (addedRows_.empty())
+        return;
+    setSelection(GridButton{addedRows_.front(), 1, false}, GridButton{addedRows_.back(), DeckCount, false});
+}
+
+void GridView::clearSelection()
+{
+    if (!selected_)
+        return;
+    selected_ = false;
+    update();
+    emit selectionChanged();
+}
+
+std::vector<int> GridView::rowsIn(const GridRange& range) const
+{
+    std::vector<int> rows;
+    for (int row : addedRows_)
+        if (row >= range.firstRow && row <= range.lastRow)
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<int> GridView::rowsFrom(int row, int count) const
+{
+    std::vector<int> rows;
+    for (auto at = std::lower_bound(addedRows_.begin(), addedRows_.end(), row);
+         at != addedRows_.end() && int(rows.size()) < count; ++at)
+        rows.push_back(*at);
+    return rows;
+}
+
+QString GridView::selectionText() const
+{
+    const GridRange range = selection();
+    editor::CountRows counts;
+    for (int row : rowsIn(range)) {
+        std::vector<std::int32_t>& line = counts.emplace_back();
+        for (int deck = range.firstDeck; deck <= range.lastDeck; ++deck)
+            line.push_back(count(row, deck));
+    }
+    return editor::countRowsText(counts);
+}
+
+bool GridView::editingKey(QKeyEvent* event)
+{
+    const QKeyCombination key = event->keyCombination();
+    const Qt::KeyboardModifiers plain = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(selectionText());
+    } else if (event->matches(QKeySequence::Paste)) {
+        emit pasteRequested();
+    } else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_D) ||
+               key == QKeyCombination(Qt::ControlModifier, Qt::Key_R)) {
+        emit fillRequested(event->key() == Qt::Key_D);
+    } else if (plain == Qt::NoModifier &&
+               (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+        emit clearRequested();
+    } else if (plain == Qt::NoModifier && event->key() == Qt::Key_F2) {
+        editCount(QString::number(count(focused_.row, focused_.deck)));
+    } else if (!(plain & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+               isDigit(event->text())) {
+        // By the text it types: some layouts reach the digits with Shift.
+        editCount(event->text());
+    } else if (plain == Qt::ShiftModifier &&
+               (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
+                event->key() == Qt::Key_Right)) {
+        // From the selection's far corner, by cell.
+        GridButton to = selected_ ? selectedTo_ : GridButton{focused_.row, focused_.deck, false};
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+            to = rowNeighbour(to, event->key() == Qt::Key_Up ? -1 : 1);
+        else
+            to.deck += event->key() == Qt::Key_Left ? -1 : 1;
+        if (to.isValid())
+            selectTo(to.row, to.deck);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool GridView::isEditing() const
+{
+    return editor_ != nullptr && editor_->isVisible();
+}
+
+void GridView::editCount(const QString& start)
+{
+    if (!focused_.isValid() || !hasRow(focused_.row))
+        return;
+    // Made on first use: start-up paints without it.
+    if (editor_ == nullptr) {
+        editor_ = new QLineEdit(this);
+        editor_->setFrame(false);
+        editor_->setTextMargins(0, 0, 0, 0);
+        editor_->installEventFilter(this);
+    }
+    edited_ = GridButton{focused_.row, focused_.deck, false};
+    editor_->setAccessibleName(editor::countEditorName(shownName(edited_.row), edited_.deck));
+    editor_->setText(start);
+    placeEditor();
+    emit wantsVisible(frameRect(edited_).translated(scroll_).united(
+        frameRect(GridButton{edited_.row, edited_.deck, true}).translated(scroll_)));
+    editor_->show();
+    editor_->setFocus(Qt::OtherFocusReason);
+    editor_->deselect();
+    editor_->end(false);
+}
+
+void GridView::placeEditor()
+{
+    if (editor_ == nullptr || !edited_.isValid())
+        return;
+    // Over the whole cell, its buttons too: a count's own room is narrow.
+    editor_->setGeometry(plusLeft(edited_.deck) - scroll_.x(), rowTop(edited_.row) - scroll_.y(),
+                         MinusOffset + ButtonSize, std::max(textHeight(), ButtonSize) + 2);
+}
+
+void GridView::closeEditor()
+{
+    if (!isEditing())
+        return;
+    closing_ = true;
+    const auto done = qScopeGuard([this] { closing_ = false; });
+    const bool hadFocus = editor_->hasFocus();
+    editor_->hide();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool GridView::commitEdit(bool intoSelection)
+{
+    if (!isEditing())
+        return true;
+    const QString typed = editor_->text();
+    const std::optional<std::int32_t> value = editor::readCount(typed);
+    if (!value) {
+        emit countRefused(typed);
+        return false;
+    }
+    const GridButton cell = edited_;
+    closeEditor();
+    if (intoSelection)
+        emit countTypedIntoSelection(*value);
+    else
+        emit countTyped(cell.row, cell.deck, *value);
+    return true;
+}
+
+void GridView::moveFrame(bool down, bool forward)
+{
+    const int step = forward ? 1 : -1;
+    GridButton target = GridButton{focused_.row, focused_.deck, false};
+    if (down)
+        target = rowNeighbour(target, step);
+    else
+        target.deck += step;
+    if (!target.isValid() || target.deck < 1 || target.deck > DeckCount)
+        return;
+    focusButton(target, Qt::OtherFocusReason);
+    clearSelection();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != editor_ || editor_ == nullptr)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut && !closing_ && isEditing()) {
+        // Another control took the focus: the count goes in where it is one.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !commitEdit(false))
+            closeEditor();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        closeEditor();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::ControlModifier) {
+            commitEdit(true);
+            return true;
+        }
+        if (commitEdit(false))
+            moveFrame(true, modifiers != Qt::ShiftModifier);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (commitEdit(false))
+            moveFrame(false, key->key() == Qt::Key_Tab && modifiers != Qt::ShiftModifier);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const GridButton cell = cellAt(pos);
+    if (event->button() == Qt::LeftButton && cell.isValid() && countRoom(cell.row, cell.deck).contains(pos)) {
+        focusButton(cell, Qt::MouseFocusReason);
+        editCount(QString::number(count(cell.row, cell.deck)));
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }

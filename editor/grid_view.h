@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
 class QStyleOptionButton;
 
 // A "+" or "-" button of the grid: the card row and the deck of its cell.
@@ -53,6 +54,21 @@ struct GridPart {
     bool isValid() const { return row > 0; }
     bool isButton() const { return kind == Kind::Plus || kind == Kind::Minus; }
     GridButton button() const { return GridButton{row, deck, kind == Kind::Minus}; }
+};
+
+// A rectangle of cells: the rows from firstRow to lastRow that have a card,
+// in the decks from firstDeck to lastDeck.
+struct GridRange {
+    int firstRow = 0;
+    int lastRow = 0;
+    int firstDeck = 0;
+    int lastDeck = 0;
+
+    bool isValid() const { return firstRow > 0; }
+    bool contains(int row, int deck) const
+    {
+        return row >= firstRow && row <= lastRow && deck >= firstDeck && deck <= lastDeck;
+    }
 };
 
 // The grid of cards by decks as one widget: for every row with a card the
@@ -133,15 +149,6 @@ public:
     // Whether any of the part is on the view and not under a frozen part.
     bool isOnView(const GridPart& part) const;
 
-    // Whether the cell is among those selected; none is until the grid
-    // keeps a selection.
-    bool isCellSelected(int row, int deck) const
-    {
-        Q_UNUSED(row);
-        Q_UNUSED(deck);
-        return false;
-    }
-
     // Keyboard focus among the buttons. focusedButton is kept while the view
     // has no focus and is where the focus returns to.
     GridButton focusedButton() const { return focused_; }
@@ -154,6 +161,32 @@ public:
     GridButton firstButton() const;
     GridButton lastButton() const;
     GridButton nextButton(const GridButton& from, bool forward) const;
+
+    // The cells Delete, a fill or Ctrl+Enter act on: the selection, or the
+    // framed cell where nothing is selected. Shift+arrows, Shift+click, a
+    // drag over the counts, a deck's header or Ctrl+A select; a move of the
+    // frame without Shift lets go of the selection.
+    GridRange selection() const;
+    bool hasSelection() const { return selected_; }
+    bool isCellSelected(int row, int deck) const;
+    // From the framed cell to the cell given.
+    void selectTo(int row, int deck);
+    // A deck's column, framing its first cell.
+    void selectDeck(int deck);
+    void selectAll();
+    void clearSelection();
+    // The range's rows that have a card, in order.
+    std::vector<int> rowsIn(const GridRange& range) const;
+    // Up to count rows with a card, from row on.
+    std::vector<int> rowsFrom(int row, int count) const;
+    // The selection's counts, one line a row with a card, tab between decks.
+    QString selectionText() const;
+
+    // The editor over the framed count, opened by a digit, F2 or a double
+    // click; null until first opened.
+    QLineEdit* countEditor() const { return editor_; }
+    bool isEditing() const;
+    void editCount(const QString& start);
 
 signals:
     void plusClicked(ZButton sender);
@@ -168,12 +201,27 @@ signals:
     // from the keyboard at the framed button, deck is that cell's; 0 over
     // the names.
     void contextMenuWanted(const QPoint& globalPos, int deck);
+    // A count typed into a cell, committed by Enter or Tab.
+    void countTyped(int row, int deck, std::int32_t count);
+    // A count typed and committed by Ctrl+Enter, for every cell of selection().
+    void countTypedIntoSelection(std::int32_t count);
+    // What the editor would not take; it stays open.
+    void countRefused(const QString& typed);
+    // Delete or Backspace: the counts of selection() to 0.
+    void clearRequested();
+    // Ctrl+V: the clipboard's counts from the framed cell on.
+    void pasteRequested();
+    // Ctrl+D fills the selection's top row down, Ctrl+R its first deck right.
+    void fillRequested(bool down);
+    void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -203,6 +251,8 @@ private:
     // Names and counts on a row's band: the palette's text colour, or one
     // that reads on the light band where that does not.
     QColor bandTextColour(int row) const;
+    // A selected count's colour on the theme's highlight.
+    QColor selectedTextColour() const;
     void paintRow(QPainter& painter, int row, const QRect& area);
     const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
@@ -224,6 +274,17 @@ private:
     // Where the button's focus frame goes.
     QRect frameRect(const GridButton& button) const;
     void announceFocus();
+    // The keys of selecting, copying, pasting, filling and typing a count;
+    // false for any other.
+    bool editingKey(QKeyEvent* event);
+    void setSelection(const GridButton& from, const GridButton& to);
+    void placeEditor();
+    // The typed count for the edited cell, or for the selection; false where
+    // it is refused and the editor stays open.
+    bool commitEdit(bool intoSelection);
+    void closeEditor();
+    // After a commit: to the next row with a card, or the next deck.
+    void moveFrame(bool down, bool forward);
 
     const deck::CardList* cards_ = nullptr;
     const deck::DeckTable* table_ = nullptr;
@@ -245,4 +306,15 @@ private:
     TextLookCache counts_;
     // A whole row of buttons at rest for each band, drawn once.
     PieceCache restingRows_;
+    // The selection runs from one corner to the other, both cells.
+    bool selected_ = false;
+    GridButton selectedFrom_;
+    GridButton selectedTo_;
+    // A left-button drag over the counts selects.
+    bool dragging_ = false;
+    QLineEdit* editor_ = nullptr;
+    GridButton edited_;
+    // Set while a commit or close runs, when the editor's own focus-out
+    // must not commit again.
+    bool closing_ = false;
 };

@@ -6,6 +6,8 @@
 #include <QStringBuilder>
 #include <QStringList>
 
+#include <limits>
+
 namespace editor {
 
 namespace {
@@ -154,6 +156,63 @@ QString addStepText(const QString& cardName, int deck)
 QString removeStepText(const QString& cardName, int deck)
 {
     return u"- " % cardName % u" in " % deckName(deck);
+}
+
+QString deckRangeText(int firstDeck, int lastDeck)
+{
+    if (firstDeck == lastDeck)
+        return deckName(firstDeck);
+    if (lastDeck == firstDeck + 1)
+        return deckName(firstDeck) % u", " % deckName(lastDeck);
+    return deckName(firstDeck) % u" to " % deckName(lastDeck);
+}
+
+QString typedStepText(const QString& cardName, std::int32_t count, int deck)
+{
+    return cardName % u" = " % QString::number(count) % u" in " % deckName(deck);
+}
+
+QString typedIntoStepText(std::int32_t count, int firstDeck, int lastDeck)
+{
+    return u"Set to " % QString::number(count) % u" in " % deckRangeText(firstDeck, lastDeck);
+}
+
+QString deleteStepText(int firstDeck, int lastDeck)
+{
+    return u"Delete in " % deckRangeText(firstDeck, lastDeck);
+}
+
+QString pasteStepText(int firstDeck, int lastDeck)
+{
+    return u"Paste into " % deckRangeText(firstDeck, lastDeck);
+}
+
+QString fillStepText(bool down)
+{
+    return down ? QStringLiteral("Fill down") : QStringLiteral("Fill right");
+}
+
+QString refusedCountText(const QString& typed)
+{
+    return u'"' % cutText(typed, MaxShownName) % u"\" is not a count: type a whole number from 0 to " %
+           QString::number(std::numeric_limits<std::int32_t>::max());
+}
+
+QString refusedPasteText()
+{
+    return QStringLiteral(
+               "Nothing pasted: the clipboard holds something other than whole numbers from 0 to ") +
+           QString::number(std::numeric_limits<std::int32_t>::max());
+}
+
+QString pastePastGridText()
+{
+    return QStringLiteral("Nothing pasted: the clipboard's counts run past the grid's last row or deck");
+}
+
+QString countEditorName(const QString& cardName, int deck)
+{
+    return u"Count of " % cardName % u" in " % deckName(deck);
 }
 
 QString emptyStepText(int deck)

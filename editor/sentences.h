@@ -60,6 +60,26 @@ QString aiDrawStepText();
 // What a Save that kept the window open changed in the grid.
 QString saveStepText();
 
+// The decks from first to last: "PAL 3", "PAL 3, PAL 4", "PAL 1 to PAL 5".
+QString deckRangeText(int firstDeck, int lastDeck);
+// A count typed into one cell ("Fire Ball = 4 in PAL 3"), or into every
+// selected cell ("Set to 4 in PAL 1 to PAL 3").
+QString typedStepText(const QString& cardName, std::int32_t count, int deck);
+QString typedIntoStepText(std::int32_t count, int firstDeck, int lastDeck);
+// "Delete in PAL 3", "Paste into PAL 3, PAL 4", "Fill right", "Fill down".
+QString deleteStepText(int firstDeck, int lastDeck);
+QString pasteStepText(int firstDeck, int lastDeck);
+QString fillStepText(bool down);
+
+// What the count editor refuses to take, as typed.
+QString refusedCountText(const QString& typed);
+// A paste refused whole: it holds something other than whole counts, or it
+// runs past the grid's last row or deck.
+QString refusedPasteText();
+QString pastePastGridText();
+// The count editor as screen readers know it ("Count of Fire Ball in PAL 3").
+QString countEditorName(const QString& cardName, int deck);
+
 // "Undone: Empty PAL 3", "Redone: Empty PAL 3".
 QString undoneText(const QString& step);
 QString redoneText(const QString& step);
