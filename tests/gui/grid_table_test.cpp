@@ -89,6 +89,25 @@ private slots:
         QVERIFY(!table->isColumnSelected(column));
     }
 
+    // A selection made with the mouse and Shift+arrows is the table's.
+    void theSelectionIsReadFromTheCells()
+    {
+        auto form = openGrid();
+        GridView* view = form->grid();
+        QTest::mouseClick(view, Qt::LeftButton, {}, countAt(1, 2) + QPoint(2, 2) - view->scrollOffset());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        QAccessibleTableInterface* table = gridInterface(*form)->tableInterface();
+        QCOMPARE(table->selectedCellCount(), 2);
+        QAccessibleInterface* first = table->cellAt(0, 1);
+        QVERIFY(first->state().selected);
+        QVERIFY(first->tableCellInterface()->isSelected());
+        QCOMPARE(table->selectedCells(), (QList<QAccessibleInterface*>{first, table->cellAt(0, 2)}));
+        QVERIFY(!table->cellAt(0, 0)->state().selected);
+        QVERIFY(!table->isRowSelected(0)); // 2 of its 14 decks
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(table->selectedCellCount(), 0);
+    }
+
     // Qt keeps popups out of the application's windows, though it makes the
     // application their parent.
     void theOpenContextMenuIsAmongTheApplicationsWindows()
