@@ -402,6 +402,21 @@ private slots:
         QCOMPARE(focused(*form), QStringLiteral("Add one A to PAL 1"));
     }
 
+    // A name far longer than shown names its steps cut as the grid shows it.
+    void aLongNameNamesItsStepsCut()
+    {
+        QList<QByteArray> names = {QByteArray(3000, 'x')};
+        while (names.size() < 50)
+            names << "";
+        auto form = openWindow(cardFile("Long", names), deckFile({}));
+        clickAt(*form, plusAt(1, 1));
+        QCOMPARE(form->undoAction->text(), QStringLiteral("Undo + ") + QString(1024, u'x') + QChar(0x2026) +
+                                               QStringLiteral(" in Default"));
+        clickAt(*form, minusAt(1, 1));
+        QCOMPARE(form->undoAction->text(), QStringLiteral("Undo - ") + QString(1024, u'x') + QChar(0x2026) +
+                                               QStringLiteral(" in Default"));
+    }
+
 private:
     static deck::DeckTable sixDeckTable()
     {
