@@ -319,7 +319,8 @@ void TForm1::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     // On the grid's first "+", so that a first Enter adds a card rather than
-    // saving and closing. Once the view has its size, which it scrolls by.
+    // saving and closing. Here, not at start-up: the view scrolls the framed
+    // button into its room, which it has once shown.
     if (!focusPlaced_) {
         focusPlaced_ = true;
         grid()->focusButton(grid()->firstButton());
@@ -471,8 +472,10 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    if (mayQuit())
-        end();
+    runHandler([this] {
+        if (mayQuit())
+            end();
+    });
 }
 
 void TForm1::Button3Click()
@@ -676,7 +679,10 @@ bool TForm1::mayQuit()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (mayQuit())
+    // The window stays where the question could not be asked.
+    bool quit = false;
+    runHandler([&] { quit = mayQuit(); });
+    if (quit)
         QMainWindow::closeEvent(event);
     else
         event->ignore();
