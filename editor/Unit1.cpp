@@ -3,6 +3,7 @@
 #include "card_encoding.h"
 #include "count_text.h"
 #include "deck_error.h"
+#include "deck_text.h"
 #include "edit_step.h"
 #include "file_system.h"
 #include "frozen_panes.h"
@@ -19,7 +20,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -51,6 +54,10 @@ constexpr int FrameWatchMs = 50;
 constexpr int FrameWatchTicks = 40;
 const QKeySequence SaveAndKeepEditingKey(Qt::CTRL | Qt::Key_S);
 const QKeySequence ExitKey(Qt::CTRL | Qt::Key_Q);
+const QKeySequence CopyAsTextKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+const QKeySequence PasteTextKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+const QKeySequence NextRegionKey(Qt::Key_F6);
+const QKeySequence PreviousRegionKey(Qt::SHIFT | Qt::Key_F6);
 
 QString withKey(const QString& text, const QKeySequence& key)
 {
@@ -178,6 +185,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
         pressOnEnter(button);
     connect(new QShortcut(ExitKey, this), &QShortcut::activated, this, &TForm1::Button2Click);
     buildHistory();
+    buildDeckActions();
 
     // Below the scrolled client area, so nothing in it moves.
     status_ = new SaveStatus(cards, table, statusBar(), this);
@@ -188,6 +196,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
 
     startup();
     connectGridEditing();
+    savedTable_ = table;
     orderTabs();
     panes_->fitContentToControls();
     for (int d = 1; d <= deck::DeckCount; ++d) {
@@ -254,6 +263,7 @@ void TForm1::showContextMenu(const QPoint& globalPos, int deck)
     DButton* empty = deck >= 1 && deck <= deck::DeckCount ? emptyButtons[deck] : nullptr;
     if (empty != nullptr)
         menu->addAction(editor::emptyStepText(deck), this, [this, empty] { delclick(empty); });
+    addDeckEntries(menu, deck);
     menu->addAction(saveKeepAction);
     menu->popup(globalPos);
 }
@@ -332,7 +342,16 @@ void TForm1::applyOuterSize(bool always)
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (event->spontaneous() || wantedOuterSize_.isEmpty())
+    if (event->spontaneous())
+        return;
+    // On the grid's first "+", so that a first Enter adds a card rather than
+    // saving and closing. Here, not at start-up: the view scrolls the framed
+    // button into its room, which it has once shown.
+    if (!focusPlaced_) {
+        focusPlaced_ = true;
+        grid()->focusButton(grid()->firstButton());
+    }
+    if (wantedOuterSize_.isEmpty())
         return;
     // The window system tells the frame's size only once the window is
     // shown, and a window manager may frame it later still.
@@ -465,6 +484,7 @@ void TForm1::saveAndKeepEditing()
         // a failed Save has thrown before anything here changed.
         const deck::DeckTable before = table;
         deck::validateDecks(cards, table);
+        savedTable_ = table;
         const QString said = editor::savedText(deck::saveChanges(cards, before, table));
         showEdit(before, deck::tableCells(), editor::saveStepText());
         status_->showMessage(said);
@@ -478,7 +498,10 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    end();
+    runHandler([this] {
+        if (mayQuit())
+            end();
+    });
 }
 
 void TForm1::Button3Click()
@@ -506,7 +529,9 @@ void TForm1::addclick(ZButton sender)
 {
     runHandler([&] {
         const deck::DeckTable before = table;
-        const QString name = editor::shownEntry(cards, sender.row);
+        // Cut as the grid shows it: a name megabytes long costs a step no more
+        // than a short one.
+        const QString name = grid()->shownName(sender.row);
         showEdit(before, deck::addCopy(table, sender.row, sender.column),
                  editor::addStepText(name, sender.column));
         if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column))
@@ -519,7 +544,7 @@ void TForm1::subclick(ZButton sender)
     runHandler([&] {
         const deck::DeckTable before = table;
         showEdit(before, deck::removeCopy(table, sender.row, sender.column),
-                 editor::removeStepText(editor::shownEntry(cards, sender.row), sender.column));
+                 editor::removeStepText(grid()->shownName(sender.row), sender.column));
     });
 }
 
@@ -634,4 +659,197 @@ void TForm1::pasteCounts()
                 decks[corner.deck + int(j)].push_back(deck::WantedCount{rows[i], (*pasted)[i][j]});
         setCounts(decks, editor::pasteStepText(corner.deck, corner.deck + int(widest) - 1));
     });
+}
+void TForm1::buildDeckActions()
+{
+    // Their keys work anywhere in the window, on the framed cell's deck.
+    auto* copyText = new QAction(this);
+    copyText->setShortcut(CopyAsTextKey);
+    connect(copyText, &QAction::triggered, this, [this] { copyAsText(keyboardDeck()); });
+    auto* pasteText = new QAction(this);
+    pasteText->setShortcut(PasteTextKey);
+    connect(pasteText, &QAction::triggered, this, [this] { this->pasteText(keyboardDeck()); });
+    auto* nextRegion = new QAction(this);
+    nextRegion->setShortcut(NextRegionKey);
+    connect(nextRegion, &QAction::triggered, this, [this] { moveToRegion(true); });
+    auto* previousRegion = new QAction(this);
+    previousRegion->setShortcut(PreviousRegionKey);
+    connect(previousRegion, &QAction::triggered, this, [this] { moveToRegion(false); });
+    addActions({copyText, pasteText, nextRegion, previousRegion});
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == Button1 || now == Button2 || now == Button3)
+            lastCommand_ = now;
+        else if (auto* empty = qobject_cast<DButton*>(now); empty != nullptr && empty->window() == this)
+            lastEmpty_ = empty;
+    });
+}
+
+void TForm1::addDeckEntries(QMenu* menu, int deck)
+{
+    // The entry shows the key that does the same for the framed cell's deck;
+    // the key itself belongs to the window.
+    const auto withShownKey = [](QAction* action, const QKeySequence& key) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    };
+    if (deck >= 1 && deck <= deck::DeckCount) {
+        QMenu* copyTo = menu->addMenu(editor::copyDeckMenuText(deck));
+        for (int to = 1; to <= deck::DeckCount; ++to) {
+            if (to != deck)
+                copyTo->addAction(editor::deckName(to), this, [this, deck, to] {
+                    copyDeck(deck, {to}, editor::copyDeckStepText(deck, to));
+                });
+        }
+        copyTo->addSeparator();
+        copyTo->addAction(editor::everyPaletteMenuText(), this, [this, deck] {
+            std::vector<int> palettes;
+            for (int to = deck::DefaultDeck + 1; to < deck::AiDeck; ++to)
+                palettes.push_back(to);
+            copyDeck(deck, palettes, editor::copyToPalettesStepText(deck));
+        });
+        menu->addSeparator();
+        withShownKey(
+            menu->addAction(editor::copyDeckTextMenuText(deck), this, [this, deck] { copyAsText(deck); }),
+            CopyAsTextKey);
+        withShownKey(
+            menu->addAction(editor::pasteDeckTextStepText(deck), this, [this, deck] { pasteText(deck); }),
+            PasteTextKey);
+    }
+    menu->addAction(editor::copyAllDecksTextMenuText(), this, [this] { copyAsText(0); });
+    menu->addAction(editor::pasteDecksTextStepText(), this, [this] { pasteText(0); });
+    menu->addSeparator();
+}
+
+int TForm1::keyboardDeck() const
+{
+    const GridButton framed = grid()->focusedButton();
+    return framed.isValid() ? framed.deck : deck::DefaultDeck;
+}
+
+QStringList TForm1::shownNames() const
+{
+    QStringList names(deck::CardRowCount + 1);
+    for (int row = 1; row <= deck::CardRowCount; ++row) {
+        if (grid()->hasRow(row))
+            names[row] = editor::shownEntry(cards, row);
+    }
+    return names;
+}
+
+void TForm1::copyDeck(int from, const std::vector<int>& targets, const QString& what)
+{
+    runHandler([&] {
+        // The rows the grid has buttons for, as pressing them would.
+        std::vector<deck::WantedCount> counts;
+        for (int row = 1; row <= deck::CardRowCount; ++row) {
+            if (grid()->hasRow(row))
+                counts.push_back({row, table.count(row, from)});
+        }
+        std::map<int, std::vector<deck::WantedCount>> decks;
+        for (int to : targets) {
+            if (to != from)
+                decks[to] = counts;
+        }
+        setCounts(decks, what);
+    });
+}
+
+void TForm1::copyAsText(int deck)
+{
+    runHandler([&] {
+        const QStringList names = shownNames();
+        QGuiApplication::clipboard()->setText(deck == 0 ? deck_text::allDecksText(names, table)
+                                                        : deck_text::deckText(deck, names, table));
+    });
+}
+
+void TForm1::pasteText(int deck)
+{
+    runHandler([&] {
+        const QString text = QGuiApplication::clipboard()->text();
+        const QStringList names = shownNames();
+        const deck_text::ReadText read =
+            deck == 0 ? deck_text::readDecksText(text, names) : deck_text::readDeckText(deck, text, names);
+        // A deck is set where a line of its own named a card; the rest is
+        // left as it was.
+        std::map<int, std::vector<deck::WantedCount>> decks;
+        for (const auto& [readDeck, counts] : read.decks) {
+            if (counts.understood)
+                decks[readDeck] = counts.counts;
+        }
+        if (!decks.empty())
+            setCounts(decks,
+                      deck == 0 ? editor::pasteDecksTextStepText() : editor::pasteDeckTextStepText(deck));
+        if (!read.problems.isEmpty())
+            editor::showNotice(editor::unreadLinesText(read.problems), isVisible() ? this : nullptr);
+    });
+}
+
+std::vector<int> TForm1::unsavedDecks() const
+{
+    std::vector<int> changed;
+    for (int deck = 1; deck <= deck::DeckCount; ++deck) {
+        for (int row = 1; row <= deck::CardRowCount; ++row) {
+            if (table.count(row, deck) != savedTable_.count(row, deck)) {
+                changed.push_back(deck);
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
+bool TForm1::mayQuit()
+{
+    const std::vector<int> changed = unsavedDecks();
+    return changed.empty() || editor::askToQuit(editor::quitQuestion(changed), isVisible() ? this : nullptr);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The window stays where the question could not be asked.
+    bool quit = false;
+    runHandler([&] { quit = mayQuit(); });
+    if (quit)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void TForm1::moveToRegion(bool forward)
+{
+    // Each region takes the focus back where it last was.
+    const auto regionOf = [this](QWidget* widget) {
+        if (widget == Button1 || widget == Button2 || widget == Button3)
+            return 0;
+        if (widget == grid())
+            return 1;
+        if (qobject_cast<DButton*>(widget) != nullptr)
+            return 2;
+        return -1;
+    };
+    const auto enter = [this](int region) {
+        if (region == 0) {
+            (lastCommand_ != nullptr ? lastCommand_ : Button1)->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        if (region == 1) {
+            const GridButton framed = grid()->focusedButton();
+            if (!framed.isValid() && !grid()->firstButton().isValid())
+                return false;
+            grid()->focusButton(framed.isValid() ? framed : grid()->firstButton(), Qt::ShortcutFocusReason);
+            return true;
+        }
+        QWidget* empty = lastEmpty_ != nullptr ? lastEmpty_ : emptyButtons[1];
+        if (empty == nullptr)
+            return false;
+        empty->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    };
+    const int now = regionOf(QApplication::focusWidget());
+    const int step = forward ? 1 : 2;
+    int region = now < 0 ? (forward ? 0 : 2) : (now + step) % 3;
+    for (int tried = 0; tried < 3 && !enter(region); ++tried)
+        region = (region + step) % 3;
 }

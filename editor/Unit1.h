@@ -19,8 +19,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class FrozenPanes;
+class QMenu;
 class QUndoStack;
 class SaveStatus;
 
@@ -78,6 +80,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box asks first, as Exit does, when counts are not saved.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     template <typename Handler> void runHandler(Handler handler);
@@ -113,9 +117,31 @@ private:
     bool saveAndEnd(const deck::DeckTable& decks);
     deck::RandomSource& randomSource();
 
+    // Decks copied to other decks and shared as text, the way out, and the
+    // keys between the window's regions.
+    void buildDeckActions();
+    void addDeckEntries(QMenu* menu, int deck);
+    // The framed cell's deck; Default where no cell is framed.
+    int keyboardDeck() const;
+    // Each row's name as the grid shows it, index 1 to 50; empty for a row
+    // without a card.
+    QStringList shownNames() const;
+    void copyDeck(int from, const std::vector<int>& targets, const QString& what);
+    void copyAsText(int deck);
+    // deck 0: every deck whose block the text has.
+    void pasteText(int deck);
+    // The decks whose counts differ from those last read or saved.
+    std::vector<int> unsavedDecks() const;
+    // True where nothing would be lost or the user chose to lose it.
+    bool mayQuit();
+    // F6 and Shift+F6: the command buttons, the grid, the "Empty" buttons.
+    void moveToRegion(bool forward);
+
     const deck::platform::FolderName folder_;
     deck::CardList cards;
     deck::DeckTable table;
+    // The counts as last read or saved: what quitting would not lose.
+    deck::DeckTable savedTable_;
     std::unique_ptr<deck::RandomSource> random;
     // deck.dat and cfg.txt as start-up found them (after putting right an
     // interrupted Save), then as the last Save left them.
@@ -132,6 +158,10 @@ private:
     // system has given the window its frame.
     QSize wantedOuterSize_;
     QPoint wantedPlace_;
+    // Where F6 goes back to in the regions of buttons: the one last focused.
+    QWidget* lastCommand_ = nullptr;
+    QWidget* lastEmpty_ = nullptr;
+    bool focusPlaced_ = false;
     QSize appliedFrame_;
     // How far start-up got: each of its steps moves it on.
     editor::StartupStep reached_ = editor::StartupStep::Begun;

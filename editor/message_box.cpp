@@ -1,8 +1,11 @@
 #include "message_box.h"
 
+#include "sentences.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace editor {
 
@@ -39,16 +42,25 @@ QString programTitle()
     return programTitleFromPath(QCoreApplication::applicationFilePath());
 }
 
-void reportError(const QString& message, QWidget* parent)
+namespace {
+
+// A box with one OK button, or the answerer in its place.
+void showWithOk(BoxKind kind, QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
     const QString title = programTitle();
-    const QString text = messageText(message);
     if (currentAnswerer()) {
-        currentAnswerer()(BoxKind::Error, title, text);
+        currentAnswerer()(kind, title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+} // namespace
+
+void reportError(const QString& message, QWidget* parent)
+{
+    showWithOk(BoxKind::Error, QMessageBox::Critical, messageText(message), parent);
 }
 
 bool askQuestion(const QString& text, QWidget* parent)
@@ -59,6 +71,25 @@ bool askQuestion(const QString& text, QWidget* parent)
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void showNotice(const QString& text, QWidget* parent)
+{
+    showWithOk(BoxKind::Notice, QMessageBox::Warning, text, parent);
+}
+
+bool askToQuit(const QString& text, QWidget* parent)
+{
+    const QString title = programTitle();
+    if (currentAnswerer())
+        return currentAnswerer()(BoxKind::Quit, title, text);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton* quit = box.addButton(quitAnswerText(), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == quit;
 }
 
 void setBoxAnswerer(BoxAnswerer answerer)

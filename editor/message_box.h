@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's two message boxes, an error with one OK button and a
-// question with Yes and No, and the one seam through which tests answer
-// both.
+// The program's message boxes, an error and a notice with one OK button, a
+// question with Yes and No and the question before quitting, and the one seam
+// through which tests answer them all.
 
 #include <QString>
 
@@ -29,10 +29,19 @@ void reportError(const QString& message, QWidget* parent = nullptr);
 // and No (No the default, as it changes nothing). True for Yes.
 bool askQuestion(const QString& text, QWidget* parent = nullptr);
 
-enum class BoxKind { Error, Question };
+// What the user should know of an edit that was done in part, as the lines
+// of a pasted text that were not taken: a warning with one OK button.
+void showNotice(const QString& text, QWidget* parent = nullptr);
+
+// Asked before the window closes on unsaved counts: "Quit without saving"
+// and "Cancel", Cancel the default and Escape's answer, as it loses
+// nothing. True for quitting.
+bool askToQuit(const QString& text, QWidget* parent = nullptr);
+
+enum class BoxKind { Error, Question, Notice, Quit };
 // What tests put in place of the boxes: it is handed each box's kind, title
-// and text, and answers a question (true for Yes; an error's answer is not
-// used).
+// and text, and answers a question (true for Yes or for quitting; the answer
+// to an error or a notice is not used).
 using BoxAnswerer = std::function<bool(BoxKind kind, const QString& title, const QString& text)>;
 // An empty answerer brings the boxes back.
 void setBoxAnswerer(BoxAnswerer answerer);

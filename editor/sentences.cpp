@@ -230,6 +230,78 @@ QString saveStepText()
     return QStringLiteral("what Save changed");
 }
 
+QString copyDeckMenuText(int deck)
+{
+    return u"Copy " % deckName(deck) % u" to";
+}
+
+QString everyPaletteMenuText()
+{
+    return u"Every palette (" % deckName(deck::DefaultDeck + 1) % u" to " % deckName(deck::AiDeck - 1) % u')';
+}
+
+QString copyDeckStepText(int from, int to)
+{
+    return u"Copy " % deckName(from) % u" to " % deckName(to);
+}
+
+QString copyToPalettesStepText(int from)
+{
+    return u"Copy " % deckName(from) % u" to every palette";
+}
+
+QString copyDeckTextMenuText(int deck)
+{
+    return u"Copy " % deckName(deck) % u" as text";
+}
+
+QString pasteDeckTextStepText(int deck)
+{
+    return u"Paste text into " % deckName(deck);
+}
+
+QString copyAllDecksTextMenuText()
+{
+    return QStringLiteral("Copy all decks as text");
+}
+
+QString pasteDecksTextStepText()
+{
+    return QStringLiteral("Paste decks as text");
+}
+
+QString unreadLinesText(const QList<deck_text::Problem>& problems)
+{
+    QStringList lines{problems.size() == 1 ? QStringLiteral("This line was not taken:")
+                                           : QStringLiteral("These lines were not taken:")};
+    for (const deck_text::Problem& problem : problems) {
+        const QString why = problem.kind == deck_text::Problem::Kind::NoSuchCard
+                                ? QStringLiteral("no card of that name")
+                                : QStringLiteral("not understood");
+        // A pasted line may be megabytes long.
+        lines << u"Line " % QString::number(problem.line) % u" (" % why % u"): " %
+                     cutText(problem.text, MaxShownName);
+    }
+    return lines.join(u'\n');
+}
+
+QString quitQuestion(const std::vector<int>& changedDecks)
+{
+    QString names;
+    for (std::size_t i = 0; i < changedDecks.size(); ++i) {
+        const QString separator = i == 0                         ? QString()
+                                  : i + 1 == changedDecks.size() ? QStringLiteral(" and ")
+                                                                 : QStringLiteral(", ");
+        names += separator + deckName(changedDecks[i]);
+    }
+    return u"Quit without saving? Your changes to " % names % u" will be lost.";
+}
+
+QString quitAnswerText()
+{
+    return QStringLiteral("Quit without saving");
+}
+
 QString undoneText(const QString& step)
 {
     return QStringLiteral("Undone: ") + step;

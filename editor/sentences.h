@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deck_text.h"
 #include "rules.h"
 #include "save.h"
 #include "save_journal.h"
@@ -79,6 +80,26 @@ QString refusedPasteText();
 QString pastePastGridText();
 // The count editor as screen readers know it ("Count of Fire Ball in PAL 3").
 QString countEditorName(const QString& cardName, int deck);
+// The context menu's deck entries, and the names of their steps: "Copy PAL
+// 3 to" over the decks, "Copy PAL 3 to PAL 5", "Copy Default to every
+// palette"; "Copy PAL 3 as text", "Paste text into PAL 3".
+QString copyDeckMenuText(int deck);
+QString everyPaletteMenuText();
+QString copyDeckStepText(int from, int to);
+QString copyToPalettesStepText(int from);
+QString copyDeckTextMenuText(int deck);
+QString pasteDeckTextStepText(int deck);
+QString copyAllDecksTextMenuText();
+QString pasteDecksTextStepText();
+// The lines of a pasted text that were not taken, one to a line with its
+// number, for the box that lists them.
+QString unreadLinesText(const QList<deck_text::Problem>& problems);
+
+// Asked before the window closes with counts that differ from those last
+// read or saved ("Quit without saving? Your changes to PAL 3 and AI will be
+// lost."), and the answer that closes.
+QString quitQuestion(const std::vector<int>& changedDecks);
+QString quitAnswerText();
 
 // "Undone: Empty PAL 3", "Redone: Empty PAL 3".
 QString undoneText(const QString& step);

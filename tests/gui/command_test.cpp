@@ -347,6 +347,8 @@ private slots:
         clickAt(*form, plusAt(6, 3));
         QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
 
+        // Each asks first, as the "+" is not saved; quitting is the answer.
+        answerYes = true;
         QCOMPARE(runLoop(
                      [&] {
                          if (how == 0)
@@ -361,6 +363,8 @@ private slots:
         QCOMPARE(readBytes("deck.dat"), gridDecks());
         QVERIFY(!QFile::exists("cfg.txt"));
         QCOMPARE(reports, QStringList());
+        QCOMPARE(questions,
+                 QStringList{QStringLiteral("Quit without saving? Your changes to PAL 2 will be lost.")});
     }
 
     void saveFailureKeepsTheProgramRunning()

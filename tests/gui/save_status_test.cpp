@@ -37,7 +37,9 @@ private slots:
     void statusNamesTheDeckUnderTheMouseOrWithTheFocus()
     {
         auto form = openGrid();
+        qWarning() << "open" << form->size();
         activate(*form);
+        qWarning() << "act" << form->size();
         GridView* view = form->grid();
         const QString summary = QStringLiteral("Save will clear PAL 1, PAL 3, AI; Default will be reset");
         const QString defaultDeck =
@@ -52,9 +54,12 @@ private slots:
                            "different cards.");
         const QString ai = QStringLiteral(
             "AI: -1 cards, 0 different. Save will clear it: a deck needs at least 5 different cards.");
-        // The summary at the right, always; nothing at the left until a
-        // deck is pointed at or focused.
+        // The summary at the right, always. The focus starts on Default's
+        // first "+"; with it on Save, nothing at the left until a deck is
+        // pointed at or focused.
         QCOMPARE(summaryText(*form), summary);
+        QCOMPARE(statusText(*form), defaultDeck);
+        form->Button1->setFocus(Qt::TabFocusReason);
         QCOMPARE(statusText(*form), QString());
         QCOMPARE(form->statusBar()->currentMessage(), QString());
 
@@ -77,6 +82,7 @@ private slots:
         };
         for (const Place& place : places) {
             QTest::mouseMove(place.widget, place.at);
+            qWarning() << "scroll" << form->grid()->scrollOffset() << form->size() << form->grid()->size();
             QVERIFY2(statusText(*form) == place.shown, qPrintable(statusText(*form)));
             QCOMPARE(summaryText(*form), summary);
         }

@@ -139,6 +139,8 @@ private slots:
         auto form = openWindow(allRowsCards(), someDecks());
         const QString summary = QStringLiteral("Save will clear PAL 1, AI; Default will be reset");
         QCOMPARE(summaryText(*form), summary);
+        // The focus starts in Default; on Save, no deck is named.
+        form->Button1->setFocus(Qt::TabFocusReason);
         QCOMPARE(statusText(*form), QString());
         // The summary sits at the bar's right end, clear of the deck part.
         const QRect bar = placeInWindow(*form, form->statusBar());

@@ -24,66 +24,6 @@ struct Shown {
     const char* count;
 };
 
-// Opens the context menu at a place of a widget, as a right click there
-// asks for it, and hands back the menu that opened.
-QMenu* contextMenuAt(QWidget* widget, const QPoint& place)
-{
-    QContextMenuEvent asked(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
-    QCoreApplication::sendEvent(widget, &asked);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-// The entries of a menu as a screen reader reads them, "-" for a separator,
-// "(off)" after one that cannot be chosen.
-QStringList entries(QMenu* menu)
-{
-    QStringList names;
-    if (menu == nullptr)
-        return {QStringLiteral("<no menu>")};
-    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
-    for (int i = 0; i < shown->childCount(); ++i) {
-        QAccessibleInterface* entry = shown->child(i);
-        if (entry->role() == QAccessible::Separator)
-            names << QStringLiteral("-");
-        else
-            names << entry->text(QAccessible::Name) + (entry->state().disabled ? " (off)" : "");
-    }
-    return names;
-}
-
-// Clicks the menu's entry of that name.
-void choose(QMenu* menu, const QString& name)
-{
-    QVERIFY(menu != nullptr);
-    for (QAction* action : menu->actions()) {
-        if (QString(action->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) == name) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable("no entry " + name));
-}
-
-void closeMenu(QMenu* menu)
-{
-    if (menu != nullptr)
-        QTest::keyClick(menu, Qt::Key_Escape);
-}
-
-// Keys pressed where the focus is, or on the window when nothing in it has
-// the focus. The offscreen platform does not give the window back its
-// activation when a menu closes, as a desktop does.
-void pressKeys(TForm1& form, const QKeySequence& keys)
-{
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    if (QApplication::activeWindow() != &form) {
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keySequence(focus != nullptr && focus->window() == &form ? focus : &form, keys);
-}
-
 } // namespace
 
 class UndoTest : public WindowTestBase {
@@ -192,7 +132,26 @@ private slots:
     {
         auto form = openGrid();
         GridView* view = form->grid();
-        const QStringList atRest = {"Undo (off)", "Redo (off)", "-", "Empty PAL 3", "Save and keep editing"};
+        // The deck entries of a deck's menu, and the entries for all decks.
+        const QStringList pal3 = {"Empty PAL 3",
+                                  "Copy PAL 3 to",
+                                  "-",
+                                  "Copy PAL 3 as text",
+                                  "Paste text into PAL 3",
+                                  "Copy all decks as text",
+                                  "Paste decks as text",
+                                  "-",
+                                  "Save and keep editing"};
+        const QStringList ai = {"Empty AI",
+                                "Copy AI to",
+                                "-",
+                                "Copy AI as text",
+                                "Paste text into AI",
+                                "Copy all decks as text",
+                                "Paste decks as text",
+                                "-",
+                                "Save and keep editing"};
+        const QStringList atRest = QStringList{"Undo (off)", "Redo (off)", "-"} + pal3;
         // Over a cell of PAL 3, its header and its "Empty" button.
         QMenu* menu = contextMenuAt(view, countAt(7, 4) + QPoint(2, 2));
         QCOMPARE(entries(menu), atRest);
@@ -202,27 +161,25 @@ private slots:
         closeMenu(menu);
         // Over the names no deck is meant.
         menu = contextMenuAt(view, QPoint(20, 110));
-        QCOMPARE(entries(menu), (QStringList{"Undo (off)", "Redo (off)", "-", "Save and keep editing"}));
+        QCOMPARE(entries(menu), (QStringList{"Undo (off)", "Redo (off)", "-", "Copy all decks as text",
+                                             "Paste decks as text", "-", "Save and keep editing"}));
         closeMenu(menu);
 
         // A name's "&" is shown as it is.
         clickAt(*form, plusAt(4, 1));
         menu = contextMenuAt(form->emptyButtons[4], QPoint(30, 15));
-        QCOMPARE(entries(menu), (QStringList{"Undo + Fire&Ice in Default", "Redo (off)", "-", "Empty PAL 3",
-                                             "Save and keep editing"}));
+        QCOMPARE(entries(menu), (QStringList{"Undo + Fire&Ice in Default", "Redo (off)", "-"} + pal3));
         choose(menu, QStringLiteral("Empty PAL 3"));
         checkShown(*form, {{1, 4, "0"}, {4, 4, "0"}, {4, 1, "2"}});
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 
         menu = contextMenuAt(view, plusAt(1, 14) + QPoint(5, 5));
-        QCOMPARE(entries(menu),
-                 (QStringList{"Undo Empty PAL 3", "Redo (off)", "-", "Empty AI", "Save and keep editing"}));
+        QCOMPARE(entries(menu), (QStringList{"Undo Empty PAL 3", "Redo (off)", "-"} + ai));
         choose(menu, QStringLiteral("Undo Empty PAL 3"));
         checkShown(*form, {{1, 4, "9"}, {4, 4, "20"}});
         QCOMPARE(statusText(*form), QStringLiteral("Undone: Empty PAL 3"));
         menu = contextMenuAt(view, plusAt(1, 14) + QPoint(5, 5));
-        QCOMPARE(entries(menu), (QStringList{"Undo + Fire&Ice in Default", "Redo Empty PAL 3", "-",
-                                             "Empty AI", "Save and keep editing"}));
+        QCOMPARE(entries(menu), (QStringList{"Undo + Fire&Ice in Default", "Redo Empty PAL 3", "-"} + ai));
         choose(menu, QStringLiteral("Redo Empty PAL 3"));
         checkShown(*form, {{1, 4, "0"}, {4, 4, "0"}});
         QCOMPARE(statusText(*form), QStringLiteral("Redone: Empty PAL 3"));
@@ -255,6 +212,10 @@ private slots:
         writeBytes("names.txt", alphaBetaCards());
         writeBytes("deck.dat", deckFile({{1, 2, 3}, {2, 2, 2}, {2, 1, 4}}));
         auto form = openWindow();
+        // Out of the grid, as the window started before it began on the grid:
+        // the offscreen platform hands the focus back after the menu has
+        // chosen, and the decks' status would take the bar's left part.
+        form->Button1->setFocus(Qt::TabFocusReason);
 
         QCOMPARE(runLoop([&] {
                      if (byMenu)
@@ -378,7 +339,13 @@ private slots:
 
         QPushButton* button = command == 1 ? form->Button1 : command == 2 ? form->Button2 : form->Button3;
         button->setFocus(Qt::TabFocusReason);
+        // Exit asks first, as the emptied deck is not saved.
+        answerYes = true;
         QCOMPARE(runLoop([&] { QTest::keyClick(button, Qt::Key(key), keypad); }, 5000), EndedByProgram);
+        QCOMPARE(questions,
+                 command == 2
+                     ? QStringList{QStringLiteral("Quit without saving? Your changes to PAL 3 will be lost.")}
+                     : QStringList());
         // Exit writes nothing; Save and AI Randomdeck write.
         QCOMPARE(readBytes("deck.dat") == gridDecks(), command == 2);
         QCOMPARE(QFile::exists("cfg.txt"), command != 2);

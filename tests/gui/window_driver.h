@@ -14,9 +14,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
@@ -367,6 +369,66 @@ inline std::unique_ptr<TForm1> openDrawWhoseSaveFails()
     form->replaceRandomSource(
         std::make_unique<deck::ScriptedRandom>(std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 7, 4, 0}));
     return form;
+}
+
+// Opens the context menu at a place of a widget, as a right click there
+// asks for it, and hands back the menu that opened.
+inline QMenu* contextMenuAt(QWidget* widget, const QPoint& place)
+{
+    QContextMenuEvent asked(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
+    QCoreApplication::sendEvent(widget, &asked);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The entries of a menu as a screen reader reads them, "-" for a separator,
+// "(off)" after one that cannot be chosen.
+inline QStringList entries(QMenu* menu)
+{
+    QStringList names;
+    if (menu == nullptr)
+        return {QStringLiteral("<no menu>")};
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; i < shown->childCount(); ++i) {
+        QAccessibleInterface* entry = shown->child(i);
+        if (entry->role() == QAccessible::Separator)
+            names << QStringLiteral("-");
+        else
+            names << entry->text(QAccessible::Name) + (entry->state().disabled ? " (off)" : "");
+    }
+    return names;
+}
+
+// Clicks the menu's entry of that name.
+inline void choose(QMenu* menu, const QString& name)
+{
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions()) {
+        if (QString(action->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) == name) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable("no entry " + name));
+}
+
+inline void closeMenu(QMenu* menu)
+{
+    if (menu != nullptr)
+        QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+// Keys pressed where the focus is, or on the window when nothing in it has
+// the focus. The offscreen platform does not give the window back its
+// activation when a menu closes, as a desktop does.
+inline void pressKeys(TForm1& form, const QKeySequence& keys)
+{
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    if (QApplication::activeWindow() != &form) {
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keySequence(focus != nullptr && focus->window() == &form ? focus : &form, keys);
 }
 
 } // namespace window_driver

@@ -23,11 +23,16 @@ void WindowSession::begin()
     reportTitles.clear();
     shownAtReport.clear();
     questions.clear();
+    notices.clear();
     answerYes = false;
     editor::setBoxAnswerer([this](editor::BoxKind kind, const QString& title, const QString& text) {
-        if (kind == editor::BoxKind::Question) {
+        if (kind == editor::BoxKind::Question || kind == editor::BoxKind::Quit) {
             questions << text;
             return answerYes;
+        }
+        if (kind == editor::BoxKind::Notice) {
+            notices << text;
+            return false;
         }
         reportTitles << title;
         reports << text;

@@ -28,8 +28,11 @@ public:
     QStringList reports;
     QStringList reportTitles;
     QList<bool> shownAtReport;
-    // The questions asked, and the answer each gets.
+    // The questions asked, the quit question among them, and the answer each
+    // gets.
     QStringList questions;
+    // The notices shown, as of lines a paste did not take.
+    QStringList notices;
     bool answerYes = false;
 
     void begin();
@@ -51,6 +54,7 @@ protected:
     QStringList& reportTitles = session.reportTitles;
     QList<bool>& shownAtReport = session.shownAtReport;
     QStringList& questions = session.questions;
+    QStringList& notices = session.notices;
     bool& answerYes = session.answerYes;
 
     void activate(TForm1& form);
