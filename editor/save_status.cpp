@@ -79,7 +79,7 @@ void SaveStatus::refreshDeck(int deck, bool restyle)
         themed_.insert(pane);
         pane->installEventFilter(this);
     }
-    header->setToolTip(marked ? editor::saveReasonText(preview) : QString());
+    header->setToolTip(hasPreviews_ ? editor::deckHeaderToolTip(deck, preview) : QString());
     if (marked == markShown_[deck] && !restyle)
         return;
     markShown_[deck] = marked;

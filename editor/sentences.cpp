@@ -55,22 +55,59 @@ QString saveReasonText(const deck::DeckPreview& preview)
 
 QString deckStatusText(int deck, const deck::DeckPreview& preview)
 {
-    const QString text = deckName(deck) + QStringLiteral(": ") + amount(preview.total, "card", "cards") +
-                         QStringLiteral(", ") + QString::number(preview.kinds) +
-                         QStringLiteral(" different. ");
+    QString text = deckName(deck) + QStringLiteral(": ") + amount(preview.total, "card", "cards") +
+                   QStringLiteral(", ") + QString::number(preview.kinds) + QStringLiteral(" different. ");
     switch (preview.fate) {
     case deck::SaveFate::Keep:
-        return text + QStringLiteral("Save keeps it.");
+        text += QStringLiteral("Save keeps it.");
+        break;
     case deck::SaveFate::Clear:
         // A deck that holds nothing loses nothing.
         if (!preview.holdsCounts)
-            return text + QStringLiteral("Save leaves it empty.");
-        return text + QStringLiteral("Save will clear it: ") + rule(preview) + u'.';
+            text += QStringLiteral("Save leaves it empty.");
+        else
+            text += QStringLiteral("Save will clear it: ") + rule(preview) + u'.';
+        break;
     case deck::SaveFate::Reset:
-        return text + QStringLiteral("Save will reset it to one copy of each card that is not barred: ") +
-               rule(preview) + u'.';
+        text += QStringLiteral("Save will reset it to one copy of each card that is not barred: ") +
+                rule(preview) + u'.';
+        break;
     }
-    return text;
+    QString played = playedText(deck, preview);
+    played[0] = played[0].toUpper();
+    return text + u' ' + played + u'.';
+}
+
+QString playedText(int deck, const deck::DeckPreview& preview)
+{
+    const bool played = preview.fate != deck::SaveFate::Clear;
+    if (deck == deck::DefaultDeck)
+        return QStringLiteral("every palette without a deck of its own plays it");
+    if (deck == deck::AiDeck)
+        return played ? QStringLiteral("the computer plays it with every palette")
+                      : QStringLiteral("the computer plays each palette's deck");
+    const QString palette = QStringLiteral("palette ") + QString::number(deck - 1);
+    return palette + (played ? QStringLiteral(" plays it") : QStringLiteral(" plays Default"));
+}
+
+QString deckHeaderToolTip(int deck, const deck::DeckPreview& preview)
+{
+    QString fate;
+    switch (preview.fate) {
+    case deck::SaveFate::Keep:
+        fate = QStringLiteral("Save keeps it");
+        break;
+    case deck::SaveFate::Clear:
+        fate =
+            preview.holdsCounts ? QStringLiteral("Save clears it") : QStringLiteral("Save leaves it empty");
+        break;
+    case deck::SaveFate::Reset:
+        fate = QStringLiteral("Save resets it");
+        break;
+    }
+    const QString why = preview.holdsCounts ? saveReasonText(preview) : QString();
+    return (why.isEmpty() ? QString() : why + u'\n') + deckName(deck) + QStringLiteral(": ") + fate +
+           QStringLiteral("; ") + playedText(deck, preview);
 }
 
 QString saveSummaryText(const deck::SavePreview& previews)

@@ -27,6 +27,17 @@ QString saveReasonText(const deck::DeckPreview& preview);
 // Save will clear it: 4 different cards: ...").
 QString deckStatusText(int deck, const deck::DeckPreview& preview);
 
+// Which counts the character plays from the deck once Save has written it,
+// as the state file's blocks override each other (Default, then the
+// palette's, then the AI deck when the computer plays): "palette 3 plays
+// it", "palette 3 plays Default", "the computer plays each palette's deck".
+QString playedText(int deck, const deck::DeckPreview& preview);
+
+// A deck's header tooltip: what Save does to it and which counts are played
+// ("PAL 3: Save clears it; palette 3 plays Default"), after why Save clears
+// or resets it where it does; empty while there is no preview.
+QString deckHeaderToolTip(int deck, const deck::DeckPreview& preview);
+
 // The decks that hold counts now and that Save would clear or reset ("Save
 // will clear PAL 3, AI; Default will be reset").
 QString saveSummaryText(const deck::SavePreview& previews);
