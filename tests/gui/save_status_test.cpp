@@ -42,18 +42,21 @@ private slots:
         qWarning() << "act" << form->size();
         GridView* view = form->grid();
         const QString summary = QStringLiteral("Save will clear PAL 1, PAL 3, AI; Default will be reset");
-        const QString defaultDeck =
-            QStringLiteral("Default: 4 cards, 3 different. Save will reset it to one copy of each card "
-                           "that is not barred: a deck needs at least 5 different cards.");
+        const QString defaultDeck = QStringLiteral(
+            "Default: 4 cards, 3 different. Save will reset it to one copy of each card "
+            "that is not barred: a deck needs at least 5 different cards. Every palette without a "
+            "deck of its own plays it.");
         const QString pal1 =
             QStringLiteral("PAL 1: 4 cards, 3 different. Save will clear it: a deck needs at least 5 "
-                           "different cards.");
-        const QString pal2 = QStringLiteral("PAL 2: 0 cards, 0 different. Save leaves it empty.");
+                           "different cards. Palette 1 plays Default.");
+        const QString pal2 =
+            QStringLiteral("PAL 2: 0 cards, 0 different. Save leaves it empty. Palette 2 plays Default.");
         const QString pal3 =
             QStringLiteral("PAL 3: 29 cards, 2 different. Save will clear it: a deck needs at least 5 "
-                           "different cards.");
+                           "different cards. Palette 3 plays Default.");
         const QString ai = QStringLiteral(
-            "AI: -1 cards, 0 different. Save will clear it: a deck needs at least 5 different cards.");
+            "AI: -1 cards, 0 different. Save will clear it: a deck needs at least 5 different cards. "
+            "The computer plays each palette's deck.");
         // The summary at the right, always. The focus starts on Default's
         // first "+"; with it on Save, nothing at the left until a deck is
         // pointed at or focused.
@@ -129,9 +132,11 @@ private slots:
         // Empty decks lose nothing and stay as they are.
         QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI"));
         QVERIFY(looks(pal1, QPalette::WindowText));
-        QCOMPARE(toolTipOf(pal1), QString());
+        QCOMPARE(toolTipOf(pal1), QStringLiteral("PAL 1: Save keeps it; palette 1 plays it"));
         QVERIFY(marked(ai));
-        QCOMPARE(toolTipOf(ai), QStringLiteral("1 different card: a deck needs at least 5"));
+        QCOMPARE(toolTipOf(ai),
+                 QStringLiteral("1 different card: a deck needs at least 5\nAI: Save clears it; "
+                                "the computer plays each palette's deck"));
         QVERIFY(looks(form->headerLabels[2], QPalette::WindowText));
         QVERIFY(looks(form->headerLabels[4], QPalette::WindowText));
         // Headers keep their places and sizes.
@@ -143,29 +148,36 @@ private slots:
         // Down to four kinds, pressed as a screen reader does.
         cellOf(*form, 7, 2)->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
         QVERIFY(marked(pal1));
-        QCOMPARE(toolTipOf(pal1), QStringLiteral("4 different cards: a deck needs at least 5"));
+        QCOMPARE(toolTipOf(pal1),
+                 QStringLiteral("4 different cards: a deck needs at least 5\nPAL 1: Save clears "
+                                "it; palette 1 plays Default"));
         QCOMPARE(summaryText(*form), QStringLiteral("Save will clear PAL 1, AI"));
         QTest::mouseMove(form->grid(), countAt(7, 2));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 4 cards, 4 different. Save will clear it: a "
-                                                   "deck needs at least 5 different cards."));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 1: 4 cards, 4 different. Save will clear it: a "
+                                "deck needs at least 5 different cards. Palette 1 plays Default."));
 
         // Back to five, with the mouse.
         clickAt(*form, plusAt(7, 2));
         QCOMPARE(shownCount(*form, 7, 2), QStringLiteral("1"));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 5 cards, 5 different. Save keeps it."));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 1: 5 cards, 5 different. Save keeps it. Palette 1 plays it."));
         QVERIFY(looks(pal1, QPalette::WindowText));
-        QCOMPARE(toolTipOf(pal1), QString());
+        QCOMPARE(toolTipOf(pal1), QStringLiteral("PAL 1: Save keeps it; palette 1 plays it"));
 
         // An emptied AI deck loses nothing more; its "Empty" button keeps
         // the focus until Save takes it.
         click(form->emptyButtons[14]);
         QTest::mouseMove(form->Label1, QPoint(2, 2));
-        QCOMPARE(statusText(*form), QStringLiteral("AI: 0 cards, 0 different. Save leaves it empty."));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("AI: 0 cards, 0 different. Save leaves it empty. The computer "
+                                "plays each palette's deck."));
         form->Button1->setFocus(Qt::TabFocusReason);
         QCOMPARE(statusText(*form), QString());
         QCOMPARE(summaryText(*form), QStringLiteral("Save keeps every deck that holds cards"));
         QVERIFY(looks(ai, QPalette::WindowText));
-        QCOMPARE(toolTipOf(ai), QString());
+        QCOMPARE(toolTipOf(ai),
+                 QStringLiteral("AI: Save leaves it empty; the computer plays each palette's deck"));
         QCOMPARE(reports, QStringList());
     }
 
@@ -202,11 +214,12 @@ private slots:
         QCOMPARE(shownCount(*form, 1, 3), QStringLiteral("1"));
         const QString pal2 =
             QStringLiteral("PAL 2: 1 card, 1 different. Save will clear it: a deck needs at least 5 "
-                           "different cards.");
+                           "different cards. Palette 2 plays Default.");
         QCOMPARE(statusText(*form), pal2);
         QTest::mouseMove(form->headerLabels[5], QPoint(2, 2));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 3: 29 cards, 2 different. Save will clear it: a "
-                                                   "deck needs at least 5 different cards."));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 3: 29 cards, 2 different. Save will clear it: a "
+                                "deck needs at least 5 different cards. Palette 3 plays Default."));
         QTest::mouseMove(form->Label1, QPoint(2, 2));
         QCOMPARE(statusText(*form), pal2);
     }
@@ -233,7 +246,9 @@ private slots:
         }
         // Another deck under the mouse shows its status.
         QTest::mouseMove(view, countAt(5, 3));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 2: 0 cards, 0 different. Save leaves it empty."));
+        QCOMPARE(
+            statusText(*form),
+            QStringLiteral("PAL 2: 0 cards, 0 different. Save leaves it empty. Palette 2 plays Default."));
         // So does the next change, made with the keyboard in the deck that
         // has the focus.
         clickAt(*form, plusAt(1, 2));
@@ -244,8 +259,9 @@ private slots:
         QCOMPARE(statusText(*form), QStringLiteral("Alpha is at half of PAL 1 (2 of 4)"));
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(shownCount(*form, 4, 2), QStringLiteral("2"));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 5 cards, 3 different. Save will clear it: a "
-                                                   "deck needs at least 5 different cards."));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 1: 5 cards, 3 different. Save will clear it: a "
+                                "deck needs at least 5 different cards. Palette 1 plays Default."));
         QCOMPARE(reports, QStringList());
     }
 };

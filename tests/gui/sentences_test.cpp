@@ -94,20 +94,29 @@ private slots:
         };
         const Case cases[] = {
             {4, preview(14, 4, SaveFate::Clear), "4 different cards: a deck needs at least 5",
-             "PAL 3: 14 cards, 4 different. Save will clear it: a deck needs at least 5 different cards."},
+             "PAL 3: 14 cards, 4 different. Save will clear it: a deck needs at least 5 different cards. "
+             "Palette 3 "
+             "plays Default."},
             {14, preview(1, 1, SaveFate::Clear), "1 different card: a deck needs at least 5",
-             "AI: 1 card, 1 different. Save will clear it: a deck needs at least 5 different cards."},
+             "AI: 1 card, 1 different. Save will clear it: a deck needs at least 5 different cards. The "
+             "computer "
+             "plays each palette's deck."},
             {2, preview(2, 5, SaveFate::Clear), "2 cards in all: a deck needs at least 5",
-             "PAL 1: 2 cards, 5 different. Save will clear it: a deck needs at least 5 cards."},
+             "PAL 1: 2 cards, 5 different. Save will clear it: a deck needs at least 5 cards. Palette 1 "
+             "plays "
+             "Default."},
             {13, preview(-7, 6, SaveFate::Clear), "-7 cards in all: a deck needs at least 5",
-             "PAL 12: -7 cards, 6 different. Save will clear it: a deck needs at least 5 cards."},
+             "PAL 12: -7 cards, 6 different. Save will clear it: a deck needs at least 5 cards. Palette 12 "
+             "plays "
+             "Default."},
             {1, preview(0, 0, SaveFate::Reset, false), "0 different cards: a deck needs at least 5",
              "Default: 0 cards, 0 different. Save will reset it to one copy of each card that is not barred: "
              "a "
-             "deck needs at least 5 different cards."},
-            {5, preview(24, 5, SaveFate::Keep), "", "PAL 4: 24 cards, 5 different. Save keeps it."},
+             "deck needs at least 5 different cards. Every palette without a deck of its own plays it."},
+            {5, preview(24, 5, SaveFate::Keep), "",
+             "PAL 4: 24 cards, 5 different. Save keeps it. Palette 4 plays it."},
             {4, preview(0, 0, SaveFate::Clear, false), "0 different cards: a deck needs at least 5",
-             "PAL 3: 0 cards, 0 different. Save leaves it empty."},
+             "PAL 3: 0 cards, 0 different. Save leaves it empty. Palette 3 plays Default."},
         };
         for (const Case& c : cases) {
             QCOMPARE(saveReasonText(c.preview), QString::fromLatin1(c.reason));
@@ -135,6 +144,30 @@ private slots:
         QCOMPARE(saveSummaryText(resetOnly), QStringLiteral("Save will reset Default"));
         resetOnly[1].holdsCounts = false;
         QCOMPARE(saveSummaryText(resetOnly), QStringLiteral("Save keeps every deck that holds cards"));
+    }
+
+    // Default, then the palette's deck, then the AI deck when the computer
+    // plays: a deck Save clears leaves the one before it in force.
+    void whoPlaysEachDeckAfterSave()
+    {
+        QCOMPARE(deckHeaderToolTip(4, preview(24, 5, SaveFate::Keep)),
+                 QStringLiteral("PAL 3: Save keeps it; palette 3 plays it"));
+        QCOMPARE(deckHeaderToolTip(4, preview(14, 4, SaveFate::Clear)),
+                 QStringLiteral(
+                     "4 different cards: a deck needs at least 5\nPAL 3: Save clears it; palette 3 plays "
+                     "Default"));
+        QCOMPARE(deckHeaderToolTip(13, preview(0, 0, SaveFate::Clear, false)),
+                 QStringLiteral("PAL 12: Save leaves it empty; palette 12 plays Default"));
+        QCOMPARE(deckHeaderToolTip(14, preview(1, 1, SaveFate::Clear)),
+                 QStringLiteral(
+                     "1 different card: a deck needs at least 5\nAI: Save clears it; the computer plays "
+                     "each palette's deck"));
+        QCOMPARE(deckHeaderToolTip(14, preview(9, 6, SaveFate::Keep)),
+                 QStringLiteral("AI: Save keeps it; the computer plays it with every palette"));
+        QCOMPARE(deckHeaderToolTip(1, preview(3, 3, SaveFate::Reset)),
+                 QStringLiteral(
+                     "3 different cards: a deck needs at least 5\nDefault: Save resets it; every palette "
+                     "without a deck of its own plays it"));
     }
 
     void refusedAdd()

@@ -152,15 +152,18 @@ private slots:
         // A deck under the mouse, a refused "+", an emptied deck: the left
         // part follows, the right one stays the summary of all decks.
         QTest::mouseMove(form->grid(), countAt(5, 2));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 4 cards, 2 different. Save will clear it: a deck "
-                                                   "needs at least 5 different cards."));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 1: 4 cards, 2 different. Save will clear it: a deck "
+                                "needs at least 5 different cards. Palette 1 plays Default."));
         QCOMPARE(summaryText(*form), summary);
         clickAt(*form, plusAt(1, 2));
         QCOMPARE(statusText(*form), QStringLiteral("Alpha is above half of PAL 1 (3 of 4)"));
         QCOMPARE(summaryText(*form), summary);
         QTest::mouseClick(form->emptyButtons[2], Qt::LeftButton);
         QCOMPARE(summaryText(*form), QStringLiteral("Save will clear AI; Default will be reset"));
-        QCOMPARE(statusText(*form), QStringLiteral("PAL 1: 0 cards, 0 different. Save leaves it empty."));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 1: 0 cards, 0 different. Save leaves it empty. Palette 1 "
+                                "plays Default."));
         QCOMPARE(reports, QStringList());
     }
 
@@ -219,8 +222,10 @@ private slots:
         const QColor plain = strongestPixel(shot, placeInWindow(*form, kept), window);
         QVERIFY2(std::abs(plain.red() - plain.blue()) < 16, qPrintable(plain.name()));
         QVERIFY(textContrast(shot, placeInWindow(*form, kept), window) >= 4.5);
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->headerLabels[3])->text(QAccessible::Description),
-                 QStringLiteral("2 different cards: a deck needs at least 5"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(form->headerLabels[3])->text(QAccessible::Description),
+            QStringLiteral("2 different cards: a deck needs at least 5\nPAL 1: Save clears it; palette 1 "
+                           "plays Default"));
 
         // The theme changed while the window is open: the warning follows.
         useTheme(QStringLiteral("fusion"), !dark);

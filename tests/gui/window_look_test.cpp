@@ -420,7 +420,8 @@ private slots:
         QCOMPARE(shownCount(*form, 2, 1), QStringLiteral("1"));
         QCOMPARE(statusText(*form),
                  QStringLiteral("Default: 0 cards, 0 different. Save will reset it to one copy of each card "
-                                "that is not barred: a deck needs at least 5 different cards."));
+                                "that is not barred: a deck needs at least 5 different cards. Every palette "
+                                "without a deck of its own plays it."));
         form->Button1->setFocus(Qt::TabFocusReason);
         QCOMPARE(summaryText(*form), QStringLiteral("Save will reset Default"));
     }
