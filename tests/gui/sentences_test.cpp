@@ -150,24 +150,29 @@ private slots:
     // plays: a deck Save clears leaves the one before it in force.
     void whoPlaysEachDeckAfterSave()
     {
-        QCOMPARE(deckHeaderToolTip(4, preview(24, 5, SaveFate::Keep)),
-                 QStringLiteral("PAL 3: Save keeps it; palette 3 plays it"));
-        QCOMPARE(deckHeaderToolTip(4, preview(14, 4, SaveFate::Clear)),
-                 QStringLiteral(
-                     "4 different cards: a deck needs at least 5\nPAL 3: Save clears it; palette 3 plays "
-                     "Default"));
-        QCOMPARE(deckHeaderToolTip(13, preview(0, 0, SaveFate::Clear, false)),
-                 QStringLiteral("PAL 12: Save leaves it empty; palette 12 plays Default"));
-        QCOMPARE(deckHeaderToolTip(14, preview(1, 1, SaveFate::Clear)),
-                 QStringLiteral(
-                     "1 different card: a deck needs at least 5\nAI: Save clears it; the computer plays "
-                     "each palette's deck"));
-        QCOMPARE(deckHeaderToolTip(14, preview(9, 6, SaveFate::Keep)),
-                 QStringLiteral("AI: Save keeps it; the computer plays it with every palette"));
-        QCOMPARE(deckHeaderToolTip(1, preview(3, 3, SaveFate::Reset)),
-                 QStringLiteral(
-                     "3 different cards: a deck needs at least 5\nDefault: Save resets it; every palette "
-                     "without a deck of its own plays it"));
+        struct Case {
+            int deck;
+            DeckPreview preview;
+            const char* toolTip;
+        };
+        const Case cases[] = {
+            {4, preview(24, 5, SaveFate::Keep), "PAL 3: Save keeps it; palette 3 plays it"},
+            {4, preview(14, 4, SaveFate::Clear),
+             "4 different cards: a deck needs at least 5\nPAL 3: Save clears it; palette 3 plays Default"},
+            {13, preview(0, 0, SaveFate::Clear, false),
+             "PAL 12: Save leaves it empty; palette 12 plays Default"},
+            {14, preview(1, 1, SaveFate::Clear),
+             "1 different card: a deck needs at least 5\nAI: Save clears it; the computer plays each "
+             "palette's deck"},
+            {14, preview(9, 6, SaveFate::Keep),
+             "AI: Save keeps it; the computer plays it with every palette"},
+            {1, preview(3, 3, SaveFate::Reset),
+             "3 different cards: a deck needs at least 5\nDefault: Save resets it; every palette without a "
+             "deck of "
+             "its own plays it"},
+        };
+        for (const Case& c : cases)
+            QCOMPARE(deckHeaderToolTip(c.deck, c.preview), QString::fromLatin1(c.toolTip));
     }
 
     void refusedAdd()
