@@ -37,9 +37,7 @@ private slots:
     void statusNamesTheDeckUnderTheMouseOrWithTheFocus()
     {
         auto form = openGrid();
-        qWarning() << "open" << form->size();
         activate(*form);
-        qWarning() << "act" << form->size();
         GridView* view = form->grid();
         const QString summary = QStringLiteral("Save will clear PAL 1, PAL 3, AI; Default will be reset");
         const QString defaultDeck = QStringLiteral(
