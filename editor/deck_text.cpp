@@ -1,6 +1,6 @@
 #include "deck_text.h"
 
-#include <limits>
+#include "count_text.h"
 
 namespace deck_text {
 
@@ -40,15 +40,13 @@ QString allDecksText(const QStringList& names, const deck::DeckTable& table)
 
 namespace {
 
-// A count as typed: a whole number from 0 to 2147483647.
+// A count as the grid takes it: a whole number from 0 to 2147483647.
 bool readCount(const QString& digits, std::int32_t& count)
 {
-    bool ok = false;
-    const qlonglong value = digits.toLongLong(&ok);
-    if (!ok || value < 0 || value > std::numeric_limits<std::int32_t>::max())
-        return false;
-    count = static_cast<std::int32_t>(value);
-    return true;
+    const std::optional<std::int32_t> read = editor::readCount(digits);
+    if (read)
+        count = *read;
+    return read.has_value();
 }
 
 // The count and name of a line, in either order.
