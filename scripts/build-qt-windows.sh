@@ -32,7 +32,8 @@ version=${version%%[+-]*}
 # which the tests run on under Wine, draws text only through it. Left out
 # are whole parts the editor never shows or calls: the MIME database,
 # regular expressions, the style-sheet style, the dialogs other than the
-# message box, the item-view widgets other than the combo box's list, the
+# message box and the folder dialog (whose Qt fallback needs the file system
+# model, the tree view and the splitter), the other item-view widgets, the
 # date, time and spin boxes, docks, MDI, gestures, text editing beyond the
 # line edit, calendars other than the Gregorian one, time zones, processes,
 # and the floating-point pixel formats. Static Qt already splits sections and
@@ -46,8 +47,8 @@ options=(
   -no-feature-pdf -no-feature-movie -no-feature-textodfwriter
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-gif -no-ico -no-libjpeg
-  -no-feature-mimetype -no-feature-filedialog -no-feature-style-stylesheet
-  -no-pcre -no-feature-regularexpression -no-feature-filesystemmodel
+  -no-feature-mimetype -no-feature-style-stylesheet
+  -no-pcre -no-feature-regularexpression
   -no-feature-sha3-fast -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
   -no-feature-timezone -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
   -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel -no-feature-identityproxymodel
@@ -63,8 +64,8 @@ options=(
   -no-feature-columnview -no-feature-undoview -no-feature-datawidgetmapper
   -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget -no-feature-fscompleter
   -no-feature-gestures -no-feature-scroller -no-feature-graphicseffect
-  -no-feature-tableview -no-feature-treeview -no-feature-spinbox -no-feature-formlayout
-  -no-feature-splitter -no-feature-textedit
+  -no-feature-tableview -no-feature-spinbox -no-feature-formlayout
+  -no-feature-textedit
   -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz
 )
 # Changes made to the source before it is configured, each a sed script and
