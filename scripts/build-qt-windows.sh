@@ -86,6 +86,10 @@ patches=(
    /if (qobject_cast<const QTableView\*>(widget))$/{N;s/.*/#if QT_CONFIG(tableview)\n&\n#endif/}
    /QTreeView \*tree = qobject_cast<QTreeView \*> (widget)/{N;N;s/.*/#if QT_CONFIG(treeview)\n&\n#endif/}'
   src/plugins/styles/windowsvista/qwindowsvistastyle.cpp
+  # The file system model rebuilds its name filters' regular expressions
+  # when case sensitivity changes, without asking whether they are built.
+  '/^    if (changingCaseSensitivity)$/{N;s/.*/#if QT_CONFIG(regularexpression)\n&\n#endif/}'
+  src/gui/itemmodels/qfilesystemmodel.cpp
 )
 # Another set of options or changes gets its own folder, so a cache never
 # mixes two.
