@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -383,6 +384,16 @@ void TForm1::buildHeaderLabels()
     }
 }
 
+bool DButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTipText) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), toolTipText(), this, rect());
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void TForm1::buildEmptyButtons()
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
@@ -392,6 +403,9 @@ void TForm1::buildEmptyButtons()
         // Named for its deck, as screen readers have no column to go by.
         button->setAccessibleName(QStringLiteral("Empty ") + editor::deckName(d));
         button->setToolTip(QStringLiteral("Sets every card of %1 to 0").arg(editor::deckName(d)));
+        button->toolTipText = [this, d] {
+            return editor::emptyPreviewText(d, deck::emptyPreview(cards, table, d));
+        };
         pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
         emptyButtons[d] = button;
@@ -534,8 +548,19 @@ void TForm1::addclick(ZButton sender)
         const QString name = grid()->shownName(sender.row);
         showEdit(before, deck::addCopy(table, sender.row, sender.column),
                  editor::addStepText(name, sender.column));
-        if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column))
+        if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column)) {
             status_->showRefusedAdd(name, sender.row, sender.column);
+            // Also where the pointer is, with what would let the card grow;
+            // Qt keeps it until the pointer leaves the button.
+            GridView* view = grid();
+            const QRect place = view->buttonRect(GridButton{sender.row, sender.column, false});
+            QToolTip::showText(
+                view->mapToGlobal(place.center()),
+                editor::refusedAddHintText(editor::refusedAddText(
+                    editor::cutText(name, editor::MaxShownName), sender.column,
+                    table.count(sender.row, sender.column), deck::deckTotal(table, sender.column))),
+                view, place);
+        }
     });
 }
 

@@ -32,6 +32,11 @@ class DButton : public QPushButton {
 public:
     DButton(int column, QWidget* parent) : QPushButton(parent), column(column) {}
     const int column;
+    // Worked out when the tooltip is asked for, as the counts change.
+    std::function<QString()> toolTipText;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // The program's one window. Creating it runs startup; the controls built

@@ -193,6 +193,20 @@ QString GridView::nameToolTip(int row) const
     return hasRow(row) && cards_->isBarred(row) ? BarredNameToolTip : QString();
 }
 
+QString GridView::buttonPreview(const GridButton& button, bool now) const
+{
+    if (!hasRow(button.row))
+        return QString();
+    const QString card = shownName(button.row);
+    const std::int32_t current = count(button.row, button.deck);
+    if (button.minus)
+        return editor::removePreviewText(card, button.deck, current,
+                                         deck::removePreview(*table_, button.row, button.deck), *cards_, now);
+    return editor::addPreviewText(card, button.deck, current,
+                                  deck::plusReach(*table_, button.row, button.deck),
+                                  deck::deckTotal(*table_, button.deck), now);
+}
+
 void GridView::setScrollOffset(const QPoint& offset)
 {
     if (offset == scroll_)
@@ -876,6 +890,9 @@ bool GridView::event(QEvent* event)
         } else if (part.isValid() && part.kind == GridPart::Kind::Count && isCountCut(part.row, part.deck)) {
             // So is a cut count.
             text = QString::number(count(part.row, part.deck));
+        } else if (part.isValid() && part.isButton()) {
+            // What the button will do, before it is pressed.
+            text = buttonPreview(part.button(), false);
         }
         if (!text.isEmpty()) {
             QToolTip::showText(help->globalPos(), text, this, partRect(part));

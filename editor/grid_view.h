@@ -115,6 +115,10 @@ public:
     // Shown over the name, after the name itself where that is cut: why a
     // barred name is dimmed; empty for any other.
     QString nameToolTip(int row) const;
+    // What the "+" or "-" will do, worked out by a dry run of the rule when
+    // asked: its tooltip, or with now the count it starts from, for screen
+    // readers.
+    QString buttonPreview(const GridButton& button, bool now) const;
 
     // What is scrolled away: x moves the decks, y the rows.
     QPoint scrollOffset() const { return scroll_; }

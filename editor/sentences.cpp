@@ -141,6 +141,55 @@ QString refusedAddText(const QString& cardName, int deck, std::int32_t count, st
            QString::number(total) + u')';
 }
 
+QString refusedAddHintText(const QString& refused)
+{
+    return refused + QStringLiteral(": add other cards first");
+}
+
+QString addPreviewText(const QString& cardName, int deck, std::int32_t count, std::int32_t reach,
+                       std::int32_t total, bool now)
+{
+    QString text = QStringLiteral("Add one %1 to %2").arg(cardName, deckName(deck));
+    if (reach == count) {
+        const QString refused = refusedAddText(cardName, deck, count, total);
+        return now ? text + QStringLiteral(": now ") + QString::number(count) + QStringLiteral("; ") + refused
+                   : refused;
+    }
+    text += QStringLiteral(": ");
+    if (now)
+        text += QStringLiteral("now ") + QString::number(count) + QStringLiteral(", ");
+    return text + QStringLiteral("up to ") + QString::number(reach);
+}
+
+QString removePreviewText(const QString& cardName, int deck, std::int32_t count,
+                          const std::vector<deck::CutCount>& cuts, const deck::CardList& cards, bool now)
+{
+    QString text = QStringLiteral("Remove one %1 from %2").arg(cardName, deckName(deck));
+    if (now)
+        text += QStringLiteral(": now ") + QString::number(count);
+    QStringList parts;
+    for (const deck::CutCount& cut : cuts)
+        // A row without a card is not on the grid; its number says which.
+        parts << (cards.hasCard(cut.row) ? cutText(shownEntry(cards, cut.row), MaxShownName)
+                                         : QStringLiteral("row ") + QString::number(cut.row)) +
+                     QStringLiteral(" from ") + QString::number(cut.before) + QStringLiteral(" to ") +
+                     QString::number(cut.after);
+    if (!parts.isEmpty())
+        text += QStringLiteral(". Also cuts ") + parts.join(QStringLiteral(", "));
+    return text;
+}
+
+QString emptyPreviewText(int deck, const deck::EmptyTake& take)
+{
+    const QString empty = QStringLiteral("Empty ") + deckName(deck);
+    if (take.kinds == 0)
+        return empty + QStringLiteral(": it holds no cards");
+    return empty + QStringLiteral(": takes out ") + QString::number(take.cards) +
+           (take.cards == 1 ? QStringLiteral(" card of ") : QStringLiteral(" cards of ")) +
+           QString::number(take.kinds) +
+           (take.kinds == 1 ? QStringLiteral(" kind") : QStringLiteral(" kinds"));
+}
+
 QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::ShortCount>& cells)
 {
     QStringList parts;

@@ -46,6 +46,24 @@ QString saveSummaryText(const deck::SavePreview& previews);
 // ("Fire Ball is at half of PAL 3 (7 of 14)").
 QString refusedAddText(const QString& cardName, int deck, std::int32_t count, std::int32_t total);
 
+// What a refused "+" needs, after why it refused ("Fire Ball is at half of
+// PAL 3 (7 of 14): add other cards first").
+QString refusedAddHintText(const QString& refused);
+
+// A grid "+" before it is pressed: where its presses can bring the count
+// ("Add one Fire Ball to PAL 3: up to 7"). now, for screen readers, adds the
+// count it starts from ("...: now 2, up to 7"). A "+" that takes no copy
+// says why instead of how far.
+QString addPreviewText(const QString& cardName, int deck, std::int32_t count, std::int32_t reach,
+                       std::int32_t total, bool now);
+// A grid "-" before it is pressed, with the other cards its cut lowers
+// ("Remove one Fire Ball from PAL 3. Also cuts Slash from 5 to 4"); now adds
+// the count ("...: now 2").
+QString removePreviewText(const QString& cardName, int deck, std::int32_t count,
+                          const std::vector<deck::CutCount>& cuts, const deck::CardList& cards, bool now);
+// What "Empty" takes out ("Empty PAL 3: takes out 14 cards of 6 kinds").
+QString emptyPreviewText(int deck, const deck::EmptyTake& take);
+
 // A count that "+" stopped short of the one asked for ("Fire Ball stopped at
 // 3: a card can hold at most half of PAL 3"); several, one after another.
 QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::ShortCount>& cells);
