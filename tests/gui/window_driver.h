@@ -308,7 +308,12 @@ inline QByteArray alphaSavedState()
 inline int runLoop(const std::function<void()>& action, int waitMs = 300)
 {
     QTimer::singleShot(0, action);
-    QTimer::singleShot(waitMs, [] { QCoreApplication::exit(StillRunning); });
+    // Its own timer, stopped with the loop: a limit left over from a loop the
+    // program ended would end a later one early.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
+    limit.start(waitMs);
     return QCoreApplication::exec();
 }
 
