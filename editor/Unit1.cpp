@@ -160,6 +160,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(grid(), &GridView::plusClicked, this, &TForm1::addclick);
     connect(grid(), &GridView::minusClicked, this, &TForm1::subclick);
     connect(grid(), &GridView::contextMenuWanted, this, &TForm1::showContextMenu);
+    connect(grid(), &GridView::comparisonChanged, this, &TForm1::showComparison);
 
     Label1 = new QLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
@@ -265,6 +266,13 @@ void TForm1::showContextMenu(const QPoint& globalPos, int deck)
     if (empty != nullptr)
         menu->addAction(editor::emptyStepText(deck), this, [this, empty] { delclick(empty); });
     addDeckEntries(menu, deck);
+    const int compared = grid()->comparedDeck();
+    if (deck >= 1 && deck <= deck::DeckCount && deck != compared)
+        menu->addAction(editor::compareMenuText(deck), this, [this, deck] { grid()->setComparedDeck(deck); });
+    if (compared != 0)
+        menu->addAction(editor::stopComparingText(), this, [this] { grid()->setComparedDeck(0); });
+    if (!menu->actions().constLast()->isSeparator())
+        menu->addSeparator();
     menu->addAction(saveKeepAction);
     menu->popup(globalPos);
 }
@@ -392,6 +400,21 @@ bool DButton::event(QEvent* event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+void TForm1::showComparison()
+{
+    const int compared = grid()->comparedDeck();
+    for (int d = 1; d <= deck::DeckCount; ++d) {
+        QLabel* label = headerLabels[d + 1];
+        const int differing = compared == 0 ? 0 : grid()->differingRows(d);
+        label->setText(compared == 0 || d == compared
+                           ? deckHeading(d)
+                           : editor::differsHeadingText(deckHeading(d), differing));
+        label->adjustSize();
+        // Heard in words; the tooltip stays what Save does with the deck.
+        label->setAccessibleName(compared == 0 ? QString() : editor::differsText(d, compared, differing));
+    }
 }
 
 void TForm1::buildEmptyButtons()

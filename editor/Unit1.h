@@ -62,6 +62,9 @@ public:
     // Ctrl+S: writes both files as Save does and keeps the window open,
     // showing what Save wrote as one step that Undo takes back.
     void saveAndKeepEditing();
+    // While comparing, each heading says how many of its cards differ from
+    // the compared deck's.
+    void showComparison();
 
     // The grid of names, counts and their buttons.
     GridView* grid() const;

@@ -18,11 +18,7 @@ namespace {
 // Slash and 3 Kick; PAL 2 holds nothing.
 std::unique_ptr<TForm1> openPreviewDecks()
 {
-    QList<QByteArray> names = {"|Fire Ball|", "Slash", "Kick"};
-    for (int row = 4; row <= 50; ++row)
-        names << "C" + QByteArray::number(row);
-    return openWindow(cardFile("Preview", names),
-                      deckFile({{1, 2, 5}, {2, 2, 5}, {1, 4, 2}, {2, 4, 4}, {3, 4, 3}}));
+    return openWindow(fireBallCards(), deckFile({{1, 2, 5}, {2, 2, 5}, {1, 4, 2}, {2, 4, 4}, {3, 4, 3}}));
 }
 
 // The tooltip asked for at a place of the widget, as the pointer resting
@@ -82,6 +78,30 @@ private slots:
                  QStringLiteral("Fire Ball is at half of PAL 1 (5 of 10): add other cards first"));
         QCOMPARE(statusText(*form), QStringLiteral("Fire Ball is at half of PAL 1 (5 of 10)"));
         QCOMPARE(shownCount(*form, 1, 2), QStringLiteral("5"));
+    }
+
+    // The framed button's description, heard with the focus, starts from
+    // the count.
+    void screenReadersHearTheCountAndTheReach()
+    {
+        auto form = openPreviewDecks();
+        const auto framed = [&] {
+            return gridInterface(*form)->focusChild()->text(QAccessible::Description);
+        };
+        clickAt(*form, countAt(1, 4));
+        QCOMPARE(framed(), QStringLiteral("Add one Fire Ball to PAL 3: now 2, up to 7"));
+        QTest::keyClick(form->grid(), Qt::Key_Right);
+        QCOMPARE(framed(), QStringLiteral("Remove one Fire Ball from PAL 3: now 2"));
+        QTest::keyClick(form->grid(), Qt::Key_Space);
+        // Worked out anew: the next press would cut Slash too.
+        QCOMPARE(framed(),
+                 QStringLiteral("Remove one Fire Ball from PAL 3: now 1. Also cuts Slash from 4 to 3"));
+        clickAt(*form, countAt(1, 2));
+        QCOMPARE(framed(), QStringLiteral(
+                               "Add one Fire Ball to PAL 1: now 5; Fire Ball is at half of PAL 1 (5 of 10)"));
+        QTest::keyClick(form->grid(), Qt::Key_Right);
+        QCOMPARE(framed(),
+                 QStringLiteral("Remove one Fire Ball from PAL 1: now 5. Also cuts Slash from 5 to 4"));
     }
 
     void emptySaysWhatItTakesOut()
