@@ -235,3 +235,40 @@ CountsSet setCounts(DeckTable& table, int deck, std::vector<WantedCount> wanted)
 }
 
 } // namespace deck
+
+namespace deck {
+
+std::int32_t plusReach(const DeckTable& table, int row, int deck)
+{
+    DeckTable copy = table;
+    setCounts(copy, deck, {{row, std::numeric_limits<std::int32_t>::max()}});
+    return copy.count(row, deck);
+}
+
+std::vector<CutCount> removePreview(const DeckTable& table, int row, int deck)
+{
+    DeckTable copy = table;
+    std::vector<CutCount> cuts;
+    for (const Cell& cell : removeCopy(copy, row, deck)) {
+        const std::int32_t before = table.count(cell.row, deck);
+        const std::int32_t after = copy.count(cell.row, deck);
+        if (cell.row != row && after != before)
+            cuts.push_back({cell.row, before, after});
+    }
+    return cuts;
+}
+
+EmptyTake emptyPreview(const CardList& cards, const DeckTable& table, int deck)
+{
+    EmptyTake take;
+    for (int k = 1; k <= 50; ++k) {
+        const std::int32_t count = table.count(k, deck);
+        if (cards.hasCard(k) && count > 0) {
+            take.cards += count;
+            ++take.kinds;
+        }
+    }
+    return take;
+}
+
+} // namespace deck

@@ -89,4 +89,32 @@ struct CountsSet {
 // pressed out, so any counts settle at once.
 CountsSet setCounts(DeckTable& table, int deck, std::vector<WantedCount> wanted);
 
+// Dry runs of the buttons, on a copy of the table.
+
+// The highest count that "+" presses can bring the row to in the deck; the
+// count itself where "+" takes no copy.
+std::int32_t plusReach(const DeckTable& table, int row, int deck);
+
+// Another row that one "-" would cut, with its count before and after.
+struct CutCount {
+    int row;
+    std::int32_t before;
+    std::int32_t after;
+    bool operator==(const CutCount& other) const
+    {
+        return row == other.row && before == other.before && after == other.after;
+    }
+};
+// The other rows of the deck that one "-" on the row would lower, in row
+// order; none where it cuts only the row itself.
+std::vector<CutCount> removePreview(const DeckTable& table, int row, int deck);
+
+// What "Empty" would take out of the deck: the copies of the rows with a card
+// and a count above 0, and how many such rows.
+struct EmptyTake {
+    std::int64_t cards = 0;
+    int kinds = 0;
+};
+EmptyTake emptyPreview(const CardList& cards, const DeckTable& table, int deck);
+
 } // namespace deck

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -159,6 +160,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(grid(), &GridView::plusClicked, this, &TForm1::addclick);
     connect(grid(), &GridView::minusClicked, this, &TForm1::subclick);
     connect(grid(), &GridView::contextMenuWanted, this, &TForm1::showContextMenu);
+    connect(grid(), &GridView::comparisonChanged, this, &TForm1::showComparison);
 
     Label1 = new QLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
@@ -264,6 +266,13 @@ void TForm1::showContextMenu(const QPoint& globalPos, int deck)
     if (empty != nullptr)
         menu->addAction(editor::emptyStepText(deck), this, [this, empty] { delclick(empty); });
     addDeckEntries(menu, deck);
+    const int compared = grid()->comparedDeck();
+    if (deck >= 1 && deck <= deck::DeckCount && deck != compared)
+        menu->addAction(editor::compareMenuText(deck), this, [this, deck] { grid()->setComparedDeck(deck); });
+    if (compared != 0)
+        menu->addAction(editor::stopComparingText(), this, [this] { grid()->setComparedDeck(0); });
+    if (!menu->actions().constLast()->isSeparator())
+        menu->addSeparator();
     menu->addAction(saveKeepAction);
     menu->popup(globalPos);
 }
@@ -383,6 +392,31 @@ void TForm1::buildHeaderLabels()
     }
 }
 
+bool DButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTipText) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), toolTipText(), this, rect());
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void TForm1::showComparison()
+{
+    const int compared = grid()->comparedDeck();
+    for (int d = 1; d <= deck::DeckCount; ++d) {
+        QLabel* label = headerLabels[d + 1];
+        const int differing = compared == 0 ? 0 : grid()->differingRows(d);
+        label->setText(compared == 0 || d == compared
+                           ? deckHeading(d)
+                           : editor::differsHeadingText(deckHeading(d), differing));
+        label->adjustSize();
+        // Heard in words; the tooltip stays what Save does with the deck.
+        label->setAccessibleName(compared == 0 ? QString() : editor::differsText(d, compared, differing));
+    }
+}
+
 void TForm1::buildEmptyButtons()
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
@@ -392,6 +426,9 @@ void TForm1::buildEmptyButtons()
         // Named for its deck, as screen readers have no column to go by.
         button->setAccessibleName(QStringLiteral("Empty ") + editor::deckName(d));
         button->setToolTip(QStringLiteral("Sets every card of %1 to 0").arg(editor::deckName(d)));
+        button->toolTipText = [this, d] {
+            return editor::emptyPreviewText(d, deck::emptyPreview(cards, table, d));
+        };
         pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
         emptyButtons[d] = button;
@@ -534,8 +571,19 @@ void TForm1::addclick(ZButton sender)
         const QString name = grid()->shownName(sender.row);
         showEdit(before, deck::addCopy(table, sender.row, sender.column),
                  editor::addStepText(name, sender.column));
-        if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column))
+        if (table.count(sender.row, sender.column) == before.count(sender.row, sender.column)) {
             status_->showRefusedAdd(name, sender.row, sender.column);
+            // Also where the pointer is, with what would let the card grow;
+            // Qt keeps it until the pointer leaves the button.
+            GridView* view = grid();
+            const QRect place = view->buttonRect(GridButton{sender.row, sender.column, false});
+            QToolTip::showText(
+                view->mapToGlobal(place.center()),
+                editor::refusedAddHintText(editor::refusedAddText(
+                    editor::cutText(name, editor::MaxShownName), sender.column,
+                    table.count(sender.row, sender.column), deck::deckTotal(table, sender.column))),
+                view, place);
+        }
     });
 }
 

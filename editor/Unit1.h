@@ -32,6 +32,11 @@ class DButton : public QPushButton {
 public:
     DButton(int column, QWidget* parent) : QPushButton(parent), column(column) {}
     const int column;
+    // Worked out when the tooltip is asked for, as the counts change.
+    std::function<QString()> toolTipText;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // The program's one window. Creating it runs startup; the controls built
@@ -57,6 +62,9 @@ public:
     // Ctrl+S: writes both files as Save does and keeps the window open,
     // showing what Save wrote as one step that Undo takes back.
     void saveAndKeepEditing();
+    // While comparing, each heading says how many of its cards differ from
+    // the compared deck's.
+    void showComparison();
 
     // The grid of names, counts and their buttons.
     GridView* grid() const;

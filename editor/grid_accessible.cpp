@@ -22,15 +22,7 @@ using grid::DeckCount;
 // headers first, then row by row its header and its cells, deck by deck.
 constexpr int ChildrenPerRow = 1 + DeckCount;
 
-// What a screen reader hears of a cell's "+" and "-" and of the cell.
-QString addText(const QString& card, int deck)
-{
-    return QStringLiteral("Add one %1 to %2").arg(card, deckName(deck));
-}
-QString removeText(const QString& card, int deck)
-{
-    return QStringLiteral("Remove one %1 from %2").arg(card, deckName(deck));
-}
+// What a screen reader hears of a cell.
 QString cellText(const QString& card, int deck)
 {
     return QStringLiteral("%1 in %2").arg(card, deckName(deck));
@@ -82,8 +74,15 @@ public:
     {
         if (!isValid())
             return QString();
-        if (isColumnHeader())
-            return kind == QAccessible::Name ? deckName(deck_) : QString();
+        if (isColumnHeader()) {
+            if (kind == QAccessible::Name)
+                return deckName(deck_);
+            // While comparing, how many of its cards differ.
+            const int compared = view_->comparedDeck();
+            return kind == QAccessible::Description && compared != 0
+                       ? editor::differsText(deck_, compared, view_->differingRows(deck_))
+                       : QString();
+        }
         // Asked for at every focus and change: a name of megabytes is cut.
         const QString card = view_->shownName(row_);
         if (isRowHeader()) {
@@ -98,11 +97,16 @@ public:
         case QAccessible::Value:
             return QString::number(count());
         case QAccessible::Description: {
-            // What Space or Enter does here.
+            // What Space or Enter does here, from the count it starts at,
+            // and while comparing how the count differs.
             const GridButton framed = view_->focusedButton();
-            if (framed.row != row_ || framed.deck != deck_)
-                return QString();
-            return framed.minus ? removeText(card, deck_) : addText(card, deck_);
+            const QString press =
+                framed.row == row_ && framed.deck == deck_ ? view_->buttonPreview(framed, true) : QString();
+            const int compared = view_->comparedDeck();
+            const QString differs = compared != 0 && compared != deck_
+                                        ? editor::comparedCountText(view_->difference(row_, deck_), compared)
+                                        : QString();
+            return editor::cellDescriptionText(press, differs);
         }
         default:
             return QString();
@@ -176,9 +180,9 @@ public:
         if (!isValid())
             return QString();
         if (action == increaseAction())
-            return addText(view_->shownName(row_), deck_);
+            return editor::addActionText(view_->shownName(row_), deck_);
         if (action == decreaseAction())
-            return removeText(view_->shownName(row_), deck_);
+            return editor::removeActionText(view_->shownName(row_), deck_);
         return QAccessibleActionInterface::localizedActionDescription(action);
     }
 

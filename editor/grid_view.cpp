@@ -32,6 +32,11 @@ using namespace grid;
 const QString BarredNameToolTip = QStringLiteral("Barred: always saved as 0");
 const QColor OddRowBand(0xDD, 0xDD, 0xDD);
 const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
+// A count's difference from the compared deck's: a dark blue, made darker
+// where a band or the highlight needs it.
+const QColor DifferenceColour(0x00, 0x33, 0x99);
+// Between a count and its difference.
+constexpr int DifferenceGap = 1;
 // Room for a name before deck 1's first button.
 constexpr int NameWidth = FrozenLeft - NameLeft;
 // A row's parts: its name, then each cell's "+", count and "-".
@@ -186,11 +191,58 @@ void GridView::cellsChanged(const deck::CellList& cells)
     }
     if (many)
         update(rooms);
+    if (compared_ != 0 && !cells.empty()) {
+        // A count of the compared deck changes the difference of its whole
+        // row.
+        for (const deck::Cell& cell : cells)
+            if (cell.deck == compared_ && hasRow(cell.row))
+                update(QRect(0, rowTop(cell.row) - scroll_.y(), width(), textHeight()));
+        emit comparisonChanged();
+    }
 }
 
 QString GridView::nameToolTip(int row) const
 {
     return hasRow(row) && cards_->isBarred(row) ? BarredNameToolTip : QString();
+}
+
+QString GridView::buttonPreview(const GridButton& button, bool now) const
+{
+    if (!hasRow(button.row))
+        return QString();
+    const QString card = shownName(button.row);
+    const std::int32_t current = count(button.row, button.deck);
+    if (button.minus)
+        return editor::removePreviewText(card, button.deck, current,
+                                         deck::removePreview(*table_, button.row, button.deck), *cards_, now);
+    return editor::addPreviewText(card, button.deck, current,
+                                  deck::plusReach(*table_, button.row, button.deck),
+                                  deck::deckTotal(*table_, button.deck), now);
+}
+
+void GridView::setComparedDeck(int deck)
+{
+    if (deck < 0 || deck > DeckCount || deck == compared_)
+        return;
+    compared_ = deck;
+    update();
+    emit comparisonChanged();
+}
+
+qint64 GridView::difference(int row, int deck) const
+{
+    if (compared_ == 0)
+        return 0;
+    return qint64(count(row, deck)) - count(row, compared_);
+}
+
+int GridView::differingRows(int deck) const
+{
+    int differing = 0;
+    for (int row : addedRows_)
+        if (difference(row, deck) != 0)
+            ++differing;
+    return differing;
 }
 
 void GridView::setScrollOffset(const QPoint& offset)
@@ -520,12 +572,37 @@ void GridView::paintEvent(QPaintEvent* event)
                 counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), colours,
                               isEnabled(), bandOf(row), this);
             }
+            if (compared_ != 0 && deck != compared_)
+                paintDifference(painter, row, deck);
             if (atRest)
                 continue;
             paintButton(painter, GridButton{row, deck, false}, base);
             paintButton(painter, GridButton{row, deck, true}, base);
         }
         painter.setClipping(false);
+    }
+}
+
+void GridView::paintDifference(QPainter& painter, int row, int deck)
+{
+    const qint64 difference = this->difference(row, deck);
+    if (difference == 0)
+        return;
+    const QRect room = countRoom(row, deck);
+    const QColor band = isCellSelected(row, deck) ? palette().color(QPalette::Highlight) : bandOf(row);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, editor::readableOn(DifferenceColour, band));
+    const QString text = editor::differenceText(difference);
+    const int shownWidth = fontMetrics().horizontalAdvance(countText(row, deck));
+    const int width = fontMetrics().horizontalAdvance(text);
+    const int left = room.left() + shownWidth + DifferenceGap;
+    if (left + width <= room.right() + 1) {
+        counts_.paint(painter, QRect(left, room.top(), width, room.height()), text, colours, isEnabled(),
+                      band, this);
+    } else {
+        // Too narrow for both: marked, and told by the count's tooltip.
+        painter.fillRect(QRect(room.left(), room.bottom() - 1, shownWidth, 2),
+                         colours.color(QPalette::WindowText));
     }
 }
 
@@ -760,9 +837,14 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         // As a push button does: a button Space holds down is let go without
-        // a press. Else it lets go of the selection, where there is one.
+        // a press. Else it lets go of the selection, where there is one,
+        // and then ends comparing.
         if (!pressedByKey_ && selected_) {
             clearSelection();
+            return;
+        }
+        if (!pressedByKey_ && compared_ != 0) {
+            setComparedDeck(0);
             return;
         }
         if (!pressedByKey_) {
@@ -873,9 +955,17 @@ bool GridView::event(QEvent* event)
             const bool cut = rows_[part.row].longer || elidedName(part.row) != name;
             const QString toolTip = nameToolTip(part.row);
             text = cut && !toolTip.isEmpty() ? name + u'\n' + toolTip : (cut ? name : toolTip);
+        } else if (part.isValid() && part.kind == GridPart::Kind::Count &&
+                   difference(part.row, part.deck) != 0) {
+            // A compared count says how it differs, in full.
+            text = editor::comparedCountToolTip(count(part.row, part.deck), difference(part.row, part.deck),
+                                                compared_);
         } else if (part.isValid() && part.kind == GridPart::Kind::Count && isCountCut(part.row, part.deck)) {
             // So is a cut count.
             text = QString::number(count(part.row, part.deck));
+        } else if (part.isValid() && part.isButton()) {
+            // What the button will do, before it is pressed.
+            text = buttonPreview(part.button(), false);
         }
         if (!text.isEmpty()) {
             QToolTip::showText(help->globalPos(), text, this, partRect(part));

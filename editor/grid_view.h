@@ -115,6 +115,20 @@ public:
     // Shown over the name, after the name itself where that is cut: why a
     // barred name is dimmed; empty for any other.
     QString nameToolTip(int row) const;
+    // What the "+" or "-" will do, worked out by a dry run of the rule when
+    // asked: its tooltip, or with now the count it starts from, for screen
+    // readers.
+    QString buttonPreview(const GridButton& button, bool now) const;
+
+    // Comparing: each count of the other decks that differs from the
+    // compared deck's shows its difference beside it, as the counts change.
+    // 0 ends it.
+    void setComparedDeck(int deck);
+    int comparedDeck() const { return compared_; }
+    // The count less the compared deck's, exact; 0 while not comparing.
+    qint64 difference(int row, int deck) const;
+    // How many rows with a card differ from the compared deck's in the deck.
+    int differingRows(int deck) const;
 
     // What is scrolled away: x moves the decks, y the rows.
     QPoint scrollOffset() const { return scroll_; }
@@ -201,6 +215,9 @@ signals:
     // from the keyboard at the framed button, deck is that cell's; 0 over
     // the names.
     void contextMenuWanted(const QPoint& globalPos, int deck);
+    // Comparing began or ended, or a change while comparing may have changed
+    // how the decks differ.
+    void comparisonChanged();
     // A count typed into a cell, committed by Enter or Tab.
     void countTyped(int row, int deck, std::int32_t count);
     // A count typed and committed by Ctrl+Enter, for every cell of selection().
@@ -254,6 +271,9 @@ private:
     // A selected count's colour on the theme's highlight.
     QColor selectedTextColour() const;
     void paintRow(QPainter& painter, int row, const QRect& area);
+    // A count's difference from the compared deck's, after the count where
+    // both fit before the "-", else a line under the count.
+    void paintDifference(QPainter& painter, int row, int deck);
     const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
     // Whether the row's band lies under the whole of each of its buttons.
@@ -312,6 +332,7 @@ private:
     GridButton selectedTo_;
     // A left-button drag over the counts selects.
     bool dragging_ = false;
+    int compared_ = 0;
     QLineEdit* editor_ = nullptr;
     GridButton edited_;
     // Set while a commit or close runs, when the editor's own focus-out

@@ -141,6 +141,132 @@ QString refusedAddText(const QString& cardName, int deck, std::int32_t count, st
            QString::number(total) + u')';
 }
 
+QString refusedAddHintText(const QString& refused)
+{
+    return QStringLiteral("%1: add other cards first").arg(refused);
+}
+
+QString addActionText(const QString& cardName, int deck)
+{
+    return QStringLiteral("Add one %1 to %2").arg(cardName, deckName(deck));
+}
+
+QString removeActionText(const QString& cardName, int deck)
+{
+    return QStringLiteral("Remove one %1 from %2").arg(cardName, deckName(deck));
+}
+
+QString addPreviewText(const QString& cardName, int deck, std::int32_t count, std::int32_t reach,
+                       std::int32_t total, bool now)
+{
+    const QString deckShown = deckName(deck);
+    if (reach == count) {
+        const QString refused = refusedAddText(cardName, deck, count, total);
+        return now ? QStringLiteral("Add one %1 to %2: now %3; %4")
+                         .arg(cardName, deckShown, QString::number(count), refused)
+                   : refused;
+    }
+    return now ? QStringLiteral("Add one %1 to %2: now %3, up to %4")
+                     .arg(cardName, deckShown, QString::number(count), QString::number(reach))
+               : QStringLiteral("Add one %1 to %2: up to %3")
+                     .arg(cardName, deckShown, QString::number(reach));
+}
+
+QString removePreviewText(const QString& cardName, int deck, std::int32_t count,
+                          const std::vector<deck::CutCount>& cuts, const deck::CardList& cards, bool now)
+{
+    const QString deckShown = deckName(deck);
+    QStringList parts;
+    for (const deck::CutCount& cut : cuts) {
+        // A row without a card is not on the grid; its number says which.
+        const QString other = cards.hasCard(cut.row) ? cutText(shownEntry(cards, cut.row), MaxShownName)
+                                                     : QStringLiteral("row %1").arg(cut.row);
+        parts << QStringLiteral("%1 from %2 to %3")
+                     .arg(other, QString::number(cut.before), QString::number(cut.after));
+    }
+    const QString cutsShown = parts.join(QStringLiteral(", "));
+    if (now)
+        return parts.isEmpty() ? QStringLiteral("Remove one %1 from %2: now %3")
+                                     .arg(cardName, deckShown, QString::number(count))
+                               : QStringLiteral("Remove one %1 from %2: now %3. Also cuts %4")
+                                     .arg(cardName, deckShown, QString::number(count), cutsShown);
+    return parts.isEmpty()
+               ? QStringLiteral("Remove one %1 from %2").arg(cardName, deckShown)
+               : QStringLiteral("Remove one %1 from %2. Also cuts %3").arg(cardName, deckShown, cutsShown);
+}
+
+QString emptyPreviewText(int deck, const deck::EmptyTake& take)
+{
+    const QString deckShown = deckName(deck);
+    if (take.kinds == 0)
+        return QStringLiteral("Empty %1: it holds no cards").arg(deckShown);
+    const QString cardsShown =
+        take.cards == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(take.cards);
+    const QString kindsShown =
+        take.kinds == 1 ? QStringLiteral("1 kind") : QStringLiteral("%1 kinds").arg(take.kinds);
+    return QStringLiteral("Empty %1: takes out %2 of %3").arg(deckShown, cardsShown, kindsShown);
+}
+
+QString compareMenuText(int deck)
+{
+    return QStringLiteral("Compare with %1").arg(deckName(deck));
+}
+
+QString stopComparingText()
+{
+    return QStringLiteral("Stop comparing");
+}
+
+QString differenceText(qint64 difference)
+{
+    return difference > 0 ? QStringLiteral("+%1").arg(difference) : QString::number(difference);
+}
+
+QString comparedCountText(qint64 difference, int compared)
+{
+    const QString deckShown = deckName(compared);
+    if (difference == 0)
+        return QStringLiteral("as in %1").arg(deckShown);
+    if (difference > 0)
+        return difference == 1
+                   ? QStringLiteral("1 more than %1").arg(deckShown)
+                   : QStringLiteral("%1 more than %2").arg(QString::number(difference), deckShown);
+    return difference == -1 ? QStringLiteral("1 fewer than %1").arg(deckShown)
+                            : QStringLiteral("%1 fewer than %2").arg(QString::number(-difference), deckShown);
+}
+
+QString cellDescriptionText(const QString& press, const QString& differs)
+{
+    if (press.isEmpty() || differs.isEmpty())
+        return press.isEmpty() ? differs : press;
+    return QStringLiteral("%1; %2").arg(press, differs);
+}
+
+QString comparedCountToolTip(std::int32_t count, qint64 difference, int compared)
+{
+    return QStringLiteral("%1: %2").arg(QString::number(count), comparedCountText(difference, compared));
+}
+
+QString differsHeadingText(const QString& heading, int differing)
+{
+    // The heading has one deck's width: the count of differing cards after
+    // the deck's name, and the words in its tooltip.
+    return differing == 0 ? QStringLiteral("%1 =").arg(heading)
+                          : QStringLiteral("%1 \u2260%2").arg(heading, QString::number(differing));
+}
+
+QString differsText(int deck, int compared, int differing)
+{
+    if (deck == compared)
+        return QStringLiteral("The others are compared with %1").arg(deckName(deck));
+    if (differing == 0)
+        return QStringLiteral("%1 is the same as %2").arg(deckName(deck), deckName(compared));
+    return differing == 1
+               ? QStringLiteral("%1 differs from %2 in 1 card").arg(deckName(deck), deckName(compared))
+               : QStringLiteral("%1 differs from %2 in %3 cards")
+                     .arg(deckName(deck), deckName(compared), QString::number(differing));
+}
+
 QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::ShortCount>& cells)
 {
     QStringList parts;

@@ -46,6 +46,46 @@ QString saveSummaryText(const deck::SavePreview& previews);
 // ("Fire Ball is at half of PAL 3 (7 of 14)").
 QString refusedAddText(const QString& cardName, int deck, std::int32_t count, std::int32_t total);
 
+// What a refused "+" needs, after why it refused ("Fire Ball is at half of
+// PAL 3 (7 of 14): add other cards first").
+QString refusedAddHintText(const QString& refused);
+
+// What a cell's "+" and "-" do, as their actions are named for screen
+// readers ("Add one Fire Ball to PAL 3", "Remove one Fire Ball from PAL 3").
+QString addActionText(const QString& cardName, int deck);
+QString removeActionText(const QString& cardName, int deck);
+// A grid "+" before it is pressed: where its presses can bring the count
+// ("Add one Fire Ball to PAL 3: up to 7"). now, for screen readers, adds the
+// count it starts from ("...: now 2, up to 7"). A "+" that takes no copy
+// says why instead of how far.
+QString addPreviewText(const QString& cardName, int deck, std::int32_t count, std::int32_t reach,
+                       std::int32_t total, bool now);
+// A grid "-" before it is pressed, with the other cards its cut lowers
+// ("Remove one Fire Ball from PAL 3. Also cuts Slash from 5 to 4"); now adds
+// the count ("...: now 2").
+QString removePreviewText(const QString& cardName, int deck, std::int32_t count,
+                          const std::vector<deck::CutCount>& cuts, const deck::CardList& cards, bool now);
+// What "Empty" takes out ("Empty PAL 3: takes out 14 cards of 6 kinds").
+QString emptyPreviewText(int deck, const deck::EmptyTake& take);
+
+// Comparing decks: the context menu's entries ("Compare with PAL 3", "Stop
+// comparing"); a count's difference from the compared deck's ("+2", "-1"),
+// and as a screen reader hears it ("2 more than PAL 3", "1 fewer than PAL
+// 3", "as in PAL 3"); a heading with the number of cards that differ
+// ("PAL 1 ≠4"), and in words for its tooltip ("PAL 1 differs from PAL 3
+// in 4 cards").
+QString compareMenuText(int deck);
+QString stopComparingText();
+QString differenceText(qint64 difference);
+QString comparedCountText(qint64 difference, int compared);
+// A count's accessible description: what its framed button does, and how it
+// differs from the compared deck's, either of which may be empty.
+QString cellDescriptionText(const QString& press, const QString& differs);
+// A compared count's tooltip ("3: 2 more than PAL 3").
+QString comparedCountToolTip(std::int32_t count, qint64 difference, int compared);
+QString differsHeadingText(const QString& heading, int differing);
+QString differsText(int deck, int compared, int differing);
+
 // A count that "+" stopped short of the one asked for ("Fire Ball stopped at
 // 3: a card can hold at most half of PAL 3"); several, one after another.
 QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::ShortCount>& cells);

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <random>
+#include <tuple>
 
 using namespace deck;
 
@@ -442,6 +443,56 @@ TEST(SetCounts, AnyCountSettlesAtOnce)
     result = setCounts(table, D, {{1, 0}});
     EXPECT_EQ(deckOf(table), Counts{});
     EXPECT_EQ(result.changed, (CellList{{1, D}, {2, D}}));
+}
+
+// Where "+" presses end, and what one "-" cuts, without touching the table.
+TEST(ButtonPreview, PlusReach)
+{
+    const std::vector<std::tuple<const char*, Counts, int, std::int32_t>> cases{
+        {"grows to half of the others", {{1, 2}, {2, 4}, {3, 3}}, 1, 7},
+        {"already at half", {{1, 7}, {2, 7}}, 1, 7},
+        {"the first copy into an empty deck", {}, 1, 1},
+        {"the first copy, then on", {{2, 10}}, 1, 10},
+        {"from a negative count", {{1, -3}, {2, 4}}, 1, 4},
+        {"beside a negative count", {{1, 2}, {2, -5}, {3, 4}}, 1, 2},
+    };
+    for (const auto& [what, deck, row, reach] : cases) {
+        const DeckTable table = withDeck(deck);
+        EXPECT_EQ(plusReach(table, row, D), reach) << what;
+        EXPECT_EQ(table, withDeck(deck)) << what;
+    }
+}
+
+TEST(ButtonPreview, RemovePreview)
+{
+    const std::vector<std::tuple<const char*, Counts, int, std::vector<CutCount>>> cases{
+        {"cuts none", {{1, 3}, {2, 3}, {3, 3}}, 1, {}},
+        {"cuts one", {{1, 5}, {2, 5}}, 1, {{2, 5, 4}}},
+        {"cuts two", {{1, 3}, {2, 3}, {3, -2}, {4, 1}}, 4, {{1, 3, 2}, {2, 3, 2}}},
+        {"cuts from a count of 0", {{2, 9}, {3, 1}}, 1, {{2, 9, 5}}},
+        {"cuts only the row itself", {{1, 9}, {2, 1}}, 1, {}},
+    };
+    for (const auto& [what, deck, row, cuts] : cases) {
+        const DeckTable table = withDeck(deck);
+        EXPECT_EQ(removePreview(table, row, D), cuts) << what;
+        EXPECT_EQ(table, withDeck(deck)) << what;
+    }
+}
+
+TEST(ButtonPreview, EmptyPreview)
+{
+    const CardList cards = cardsWithEmptyTail();
+    const std::vector<std::tuple<const char*, Counts, std::int64_t, int>> cases{
+        {"nothing to take out", {}, 0, 0},
+        {"counts above 0", {{1, 7}, {2, 4}, {3, 3}}, 14, 3},
+        {"negative counts and rows without a card left out", {{1, 2}, {2, -5}, {45, 9}}, 2, 1},
+        {"beyond 32 bits", {{1, 2147483647}, {2, 2147483647}}, 4294967294, 2},
+    };
+    for (const auto& [what, deck, taken, kinds] : cases) {
+        const EmptyTake take = emptyPreview(cards, withDeck(deck), D);
+        EXPECT_EQ(take.cards, taken) << what;
+        EXPECT_EQ(take.kinds, kinds) << what;
+    }
 }
 
 } // namespace

@@ -127,7 +127,10 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Kung Fu Man"));
 
         QTimer::singleShot(0, [&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        limit.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(QFile::exists(work.filePath("Kung Fu Man/cfg.txt")));
         QVERIFY(QFile::exists(work.filePath("Kung Fu Man/deck.dat")));

@@ -30,41 +30,6 @@ namespace {
 
 using namespace window_driver;
 
-// A dark desktop theme as Fusion shows it.
-QPalette darkPalette()
-{
-    QPalette dark;
-    const QColor window(0x35, 0x35, 0x35);
-    const QColor text(0xEE, 0xEE, 0xEE);
-    dark.setColor(QPalette::Window, window);
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
-    dark.setColor(QPalette::ToolTipBase, window);
-    dark.setColor(QPalette::ToolTipText, text);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Button, window);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::Link, QColor(0x2A, 0x82, 0xDA));
-    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(QPalette::Disabled, role, QColor(0x7F, 0x7F, 0x7F));
-    return dark;
-}
-
-// The strongest contrast of any pixel of that part of an image with the
-// colour beneath: the text's own colour, where anti-aliasing leaves its
-// edges fainter.
-double textContrast(const QImage& image, const QRect& area, const QColor& beneath)
-{
-    double strongest = 1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            strongest = std::max(strongest, contrastRatio(QColor(image.pixel(x, y)), beneath));
-    return strongest;
-}
-
 QColor strongestPixel(const QImage& image, const QRect& area, const QColor& beneath)
 {
     QColor found = beneath;
@@ -338,7 +303,9 @@ private slots:
         QVERIFY(framed != nullptr);
         QCOMPARE(framed->role(), QAccessible::Cell);
         QCOMPARE(framed->text(QAccessible::Name), QStringLiteral("Alpha in Default"));
-        QCOMPARE(framed->text(QAccessible::Description), QStringLiteral("Add one Alpha to Default"));
+        // What Space does, from the count it starts at.
+        QCOMPARE(framed->text(QAccessible::Description),
+                 QStringLiteral("Add one Alpha to Default: now 2; Alpha is above half of Default (2 of 3)"));
         QVERIFY(framed->state().focused);
     }
 

@@ -141,6 +141,8 @@ private slots:
                                   "Copy all decks as text",
                                   "Paste decks as text",
                                   "-",
+                                  "Compare with PAL 3",
+                                  "-",
                                   "Save and keep editing"};
         const QStringList ai = {"Empty AI",
                                 "Copy AI to",
@@ -149,6 +151,8 @@ private slots:
                                 "Paste text into AI",
                                 "Copy all decks as text",
                                 "Paste decks as text",
+                                "-",
+                                "Compare with AI",
                                 "-",
                                 "Save and keep editing"};
         const QStringList atRest = QStringList{"Undo (off)", "Redo (off)", "-"} + pal3;

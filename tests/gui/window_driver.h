@@ -115,6 +115,15 @@ inline QByteArray allRowsCards()
     return cardFile("Look", names);
 }
 
+// "Fire Ball", Slash and Kick, then C4 to C50.
+inline QByteArray fireBallCards()
+{
+    QList<QByteArray> names = {"|Fire Ball|", "Slash", "Kick"};
+    for (int row = 4; row <= 50; ++row)
+        names << "C" + QByteArray::number(row);
+    return cardFile("Fire Ball", names);
+}
+
 // PAL 1 holds too few kinds and Default too few cards; PAL 2 is kept.
 inline QByteArray someDecks()
 {
@@ -195,6 +204,41 @@ inline QList<QRgb> ring(const QImage& image, int width)
     return pixels;
 }
 
+// A dark desktop theme as Fusion shows it.
+inline QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor text(0xEE, 0xEE, 0xEE);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::ToolTipBase, window);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Link, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x7F, 0x7F, 0x7F));
+    return dark;
+}
+
+// The strongest contrast of any pixel of that part of an image with the
+// colour beneath: the text's own colour, where anti-aliasing leaves its
+// edges fainter.
+inline double textContrast(const QImage& image, const QRect& area, const QColor& beneath)
+{
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, editor::contrastRatio(QColor(image.pixel(x, y)), beneath));
+    return strongest;
+}
+
 inline QAccessibleInterface* gridInterface(const TForm1& form)
 {
     return QAccessible::queryAccessibleInterface(form.grid());
@@ -248,14 +292,21 @@ inline QString nameOf(QAccessibleInterface* part)
     return part ? part->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-// What has the keyboard focus: the framed grid button, as the focused cell
-// describes it, or a widget's text.
+// What has the keyboard focus: the framed grid button, named as its action
+// is where the focused cell's description starts with it, or a widget's
+// text.
 inline QString focused(const TForm1& form)
 {
     QWidget* widget = QApplication::focusWidget();
     if (widget == form.grid()) {
         QAccessibleInterface* cell = gridInterface(form)->focusChild();
-        return cell ? cell->text(QAccessible::Description) : QStringLiteral("<none>");
+        if (cell == nullptr)
+            return QStringLiteral("<none>");
+        const QString description = cell->text(QAccessible::Description);
+        for (const QString& action : {addText(cell), removeText(cell)})
+            if (description.startsWith(action))
+                return action;
+        return description;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
@@ -308,7 +359,12 @@ inline QByteArray alphaSavedState()
 inline int runLoop(const std::function<void()>& action, int waitMs = 300)
 {
     QTimer::singleShot(0, action);
-    QTimer::singleShot(waitMs, [] { QCoreApplication::exit(StillRunning); });
+    // Its own timer, stopped with the loop: a limit left over from a loop the
+    // program ended would end a later one early.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
+    limit.start(waitMs);
     return QCoreApplication::exec();
 }
 
