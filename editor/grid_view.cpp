@@ -501,7 +501,9 @@ void GridView::paintEvent(QPaintEvent* event)
 {
     // Rows pass under the part above row 1.
     const int frozenTop = zoomed(FrozenTop);
-    const int frozenLeft = zoomed(FrozenLeft);
+    // Unscrolled, deck 1's focus frame may reach left of the cells, over
+    // the end of the names' room: the cells are drawn from there.
+    const int cellsLeft = zoomed(FrozenLeft) - (scroll_.x() == 0 ? zoomed(FocusMargin) : 0);
     const QRect area = event->rect() & QRect(0, frozenTop, width(), height() - frozenTop);
     if (area.isEmpty())
         return;
@@ -524,7 +526,7 @@ void GridView::paintEvent(QPaintEvent* event)
     const int firstRow = rowNear(unzoomed(unscrolled.top() - rowReachBelow + 1) - 1);
     const int lastRow = rowNear(unzoomed(unscrolled.bottom() + rowReachAbove) + 1);
     const QRect cells =
-        (area & QRect(frozenLeft, frozenTop, width() - frozenLeft, this->height())).translated(scroll_);
+        (area & QRect(cellsLeft, frozenTop, width() - cellsLeft, this->height())).translated(scroll_);
     const int firstDeck = cells.isEmpty() ? 1 : deckNear(unzoomed(cells.left()) - CellRightReach);
     const int lastDeck = cells.isEmpty() ? 0 : deckNear(unzoomed(cells.right()) + CellLeftReach + 1);
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -534,7 +536,7 @@ void GridView::paintEvent(QPaintEvent* event)
         paintRow(painter, row, area);
         // The buttons last, in the order they were built: each cell's count,
         // then its "+" and its "-".
-        painter.setClipRect(area & QRect(frozenLeft, frozenTop, width() - frozenLeft, this->height()));
+        painter.setClipRect(area & QRect(cellsLeft, frozenTop, width() - cellsLeft, this->height()));
         // On the light band in a dark colour, whatever the theme's text
         // colour is.
         QPalette colours = palette();
