@@ -25,7 +25,9 @@ using namespace window_driver;
 
 const QKeySequence ZoomIn(Qt::CTRL | Qt::Key_Equal);
 const QKeySequence ZoomInShifted(Qt::CTRL | Qt::Key_Plus);
+const QKeySequence ZoomInKeypad(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus));
 const QKeySequence ZoomOut(Qt::CTRL | Qt::Key_Minus);
+const QKeySequence ZoomOutKeypad(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus));
 const QKeySequence Unzoom(Qt::CTRL | Qt::Key_0);
 
 // A designed number at a zoom, to the nearest pixel.
@@ -106,10 +108,10 @@ private slots:
             int percent;
         };
         const QList<Step> steps = {
-            {ZoomIn, 125},  {ZoomIn, 150},        {ZoomIn, 175},  {ZoomInShifted, 200},
-            {ZoomIn, 250},  {ZoomIn, 300},        {ZoomIn, 300},  {ZoomOut, 250},
-            {ZoomOut, 200}, {ZoomOut, 175},       {Unzoom, 100},  {ZoomOut, 100},
-            {ZoomIn, 125},  {ZoomInShifted, 150}, {ZoomOut, 125}, {Unzoom, 100},
+            {ZoomIn, 125}, {ZoomIn, 150},       {ZoomIn, 175},        {ZoomInShifted, 200}, {ZoomIn, 250},
+            {ZoomIn, 300}, {ZoomIn, 300},       {ZoomOut, 250},       {ZoomOut, 200},       {ZoomOut, 175},
+            {Unzoom, 100}, {ZoomOut, 100},      {ZoomIn, 125},        {ZoomInShifted, 150}, {ZoomOut, 125},
+            {Unzoom, 100}, {ZoomInKeypad, 125}, {ZoomOutKeypad, 100},
         };
         int shown = 100;
         for (const Step& step : steps) {
