@@ -499,10 +499,11 @@ void GridView::setHovered(const QPoint& pos)
 
 void GridView::paintEvent(QPaintEvent* event)
 {
-    // Rows pass under the part above row 1.
-    const int frozenTop = zoomed(FrozenTop);
-    // Unscrolled, deck 1's focus frame may reach left of the cells, over
-    // the end of the names' room: the cells are drawn from there.
+    // Rows pass under the part above row 1. Unscrolled, row 1's focus frame
+    // reaches above it, under the deck headers, and deck 1's left of the
+    // cells, over the end of the names' room: the rows and the cells are
+    // drawn from there.
+    const int frozenTop = zoomed(FrozenTop) - (scroll_.y() == 0 ? zoomed(FocusMargin) : 0);
     const int cellsLeft = zoomed(FrozenLeft) - (scroll_.x() == 0 ? zoomed(FocusMargin) : 0);
     const QRect area = event->rect() & QRect(0, frozenTop, width(), height() - frozenTop);
     if (area.isEmpty())
@@ -517,9 +518,8 @@ void GridView::paintEvent(QPaintEvent* event)
     // Only the rows whose drawing meets the area, and in them only the decks
     // whose cells' does. A row's reaches from the focus frame above its
     // buttons to the foot of its line or of the frame, whichever is lower: a
-    // line may be taller than the pitch.
-    // Found among the designed places, a designed pixel wider each way for
-    // the zoom's rounding.
+    // line may be taller than the pitch. They are found among the designed
+    // places, a designed pixel wider each way for the zoom's rounding.
     const int rowReachBelow = std::max(textHeight(), zoomed(ButtonSize + FocusMargin));
     const int rowReachAbove = zoomed(RowReachAbove);
     const QRect unscrolled = area.translated(scroll_);

@@ -289,15 +289,17 @@ private slots:
             QPoint place;
             QColor band;
         };
-        // Row 1's frame reaches under the deck headers: rows 3 and 4.
+        // Row 1's frame reaches under the deck headers and deck 1's into the
+        // names' column: the window is grabbed as it shows.
         QTest::keyClick(form->Button3, Qt::Key_Tab);
-        QTest::keyClick(form->grid(), Qt::Key_Down);
         for (const Framed& framed :
-             {Framed{Qt::Key_Down, plusAt(3, 1), OddBand}, Framed{Qt::Key_Right, minusAt(3, 1), OddBand},
-              Framed{Qt::Key_Down, minusAt(4, 1), EvenBand}, Framed{Qt::Key_Left, plusAt(4, 1), EvenBand}}) {
-            QTest::keyClick(form->grid(), framed.key);
-            const QImage frame =
-                form->grid()->grab(QRect(framed.place - QPoint(2, 2), QSize(14, 14))).toImage();
+             {Framed{Qt::Key_unknown, plusAt(1, 1), OddBand}, Framed{Qt::Key_Down, plusAt(2, 1), EvenBand},
+              Framed{Qt::Key_Right, minusAt(2, 1), EvenBand}, Framed{Qt::Key_Down, minusAt(3, 1), OddBand},
+              Framed{Qt::Key_Right, plusAt(3, 2), OddBand}}) {
+            if (framed.key != Qt::Key_unknown)
+                QTest::keyClick(form->grid(), framed.key);
+            const QPoint corner = form->grid()->mapTo(form.get(), framed.place - QPoint(2, 2));
+            const QImage frame = form->grab(QRect(corner, QSize(14, 14))).toImage();
             for (QRgb pixel : ring(frame.convertToFormat(QImage::Format_RGB32), 1)) {
                 const double contrast = contrastRatio(QColor(pixel), framed.band);
                 QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3")
