@@ -440,20 +440,15 @@ void TForm1::layOutControls()
 void TForm1::buildZoomActions()
 {
     // As browsers and spreadsheets have them: Ctrl+= and Ctrl++ (on the
-    // main keys, with or without Shift, or the keypad), Ctrl+-, Ctrl+0.
-    const auto keysOf = [](std::initializer_list<QKeySequence> own, QKeySequence::StandardKey standard) {
-        QList<QKeySequence> keys(own);
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            if (!keys.contains(key))
-                keys.append(key);
-        return keys;
-    };
+    // main keys, with or without Shift, or the keypad), Ctrl+-, Ctrl+0; the
+    // same as the platforms' own zoom keys, named here rather than looked
+    // up at every start. Ctrl+Shift+= arrives as Ctrl++; named twice, the
+    // keys would be ambiguous.
     auto* zoomIn = new QAction(this);
-    // Ctrl+Shift+= arrives as Ctrl++; named twice, the keys would be ambiguous.
-    zoomIn->setShortcuts(keysOf({ZoomInKey, QKeySequence(Qt::CTRL | Qt::Key_Plus)}, QKeySequence::ZoomIn));
+    zoomIn->setShortcuts({ZoomInKey, QKeySequence(Qt::CTRL | Qt::Key_Plus)});
     connect(zoomIn, &QAction::triggered, this, [this] { setZoom(editor::zoomedIn(grid::zoomPercent())); });
     auto* zoomOut = new QAction(this);
-    zoomOut->setShortcuts(keysOf({ZoomOutKey}, QKeySequence::ZoomOut));
+    zoomOut->setShortcut(ZoomOutKey);
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(editor::zoomedOut(grid::zoomPercent())); });
     auto* unzoom = new QAction(this);
     unzoom->setShortcut(UnzoomKey);

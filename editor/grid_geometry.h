@@ -78,8 +78,18 @@ static_assert(deckAt(plusLeft(3)) == 3 && deckAt(plusLeft(4) - 1) == 3 && deckAt
 // The zoom the window is shown at, in percent: at 100 every place above is
 // as designed; the layout multiplies each designed number by it, to the
 // nearest pixel, so that a place's size is the same wherever it stands.
-int zoomPercent();
-void setZoomPercent(int percent);
+// Held here, read inline: the layout asks for it at every place it draws.
+namespace detail {
+inline int shownZoomPercent = 100;
+} // namespace detail
+inline int zoomPercent()
+{
+    return detail::shownZoomPercent;
+}
+inline void setZoomPercent(int percent)
+{
+    detail::shownZoomPercent = percent;
+}
 
 constexpr int zoomedBy(int percent, int designed)
 {

@@ -7,24 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace grid {
-
-namespace {
-int shownZoom = editor::UnzoomedPercent;
-} // namespace
-
-int zoomPercent()
-{
-    return shownZoom;
-}
-
-void setZoomPercent(int percent)
-{
-    shownZoom = percent;
-}
-
-} // namespace grid
-
 namespace editor {
 
 namespace {
