@@ -16,6 +16,7 @@
 #include "sentences.h"
 #include "shown_text.h"
 #include "window_setup.h"
+#include "zoom.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -48,6 +49,12 @@ const QString RulesText =
     QStringLiteral("Each deck must include at least five different cards. No card can take "
                    "up more than half of the deck.");
 const QSize StartupOuterSize(1100, 600);
+// The commands' and the rules line's designed places, above the "Empty"
+// buttons.
+const QRect RulesPlace(312, 16, 481, 13);
+const QRect SavePlace(8, 8, 75, 25);
+const QRect ExitPlace(168, 8, 75, 25);
+const QRect RandomDeckPlace(853, 8, 91, 25);
 const QPoint StartupPlace(-4, 10);
 // A window manager frames the window some time after it is shown: the
 // start-up place is kept while the frame may still change.
@@ -59,6 +66,20 @@ const QKeySequence CopyAsTextKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 const QKeySequence PasteTextKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
 const QKeySequence NextRegionKey(Qt::Key_F6);
 const QKeySequence PreviousRegionKey(Qt::SHIFT | Qt::Key_F6);
+const QKeySequence ZoomInKey(Qt::CTRL | Qt::Key_Equal);
+const QKeySequence ZoomOutKey(Qt::CTRL | Qt::Key_Minus);
+const QKeySequence UnzoomKey(Qt::CTRL | Qt::Key_0);
+
+// A designed place as shown at the window's zoom: each number multiplied.
+QRect zoomedPlace(const QRect& designed)
+{
+    return QRect(grid::zoomed(designed.x()), grid::zoomed(designed.y()), grid::zoomed(designed.width()),
+                 grid::zoomed(designed.height()));
+}
+QSize zoomedSize(const QSize& designed)
+{
+    return QSize(grid::zoomed(designed.width()), grid::zoomed(designed.height()));
+}
 
 QString withKey(const QString& text, const QKeySequence& key)
 {
@@ -146,9 +167,11 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     // Before the grid exists, so that Qt never builds it a plain widget's
     // interface; installing it again changes nothing.
     QAccessible::installFactory(makeGridAccessible);
-    // The font is set before any control exists, so each takes it on
-    // creation rather than through a change sent to every control.
-    setFont(editor::windowFont());
+    // The zoom the user last chose, before anything is laid out. The font
+    // is set before any control exists, so each takes it on creation rather
+    // than through a change sent to every control.
+    grid::setZoomPercent(editor::savedZoom());
+    setFont(editor::zoomedFont(editor::windowFont(), grid::zoomPercent()));
     // Tooltips too, where the platform would give them another font.
     QToolTip::setFont(font());
     setWindowTitle(DesignedTitle);
@@ -164,18 +187,14 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
 
     Label1 = new QLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setGeometry(312, 16, 481, 13);
     Label1->setText(RulesText);
-    Label1->adjustSize();
 
-    const auto makeCommand = [this](const QString& caption, int left, int width) {
-        auto* button = new QPushButton(caption, panes_->commandPane());
-        button->setGeometry(left, 8, width, 25);
-        return button;
+    const auto makeCommand = [this](const QString& caption) {
+        return new QPushButton(caption, panes_->commandPane());
     };
-    Button1 = makeCommand(QStringLiteral("Save"), 8, 75);
-    Button2 = makeCommand(QStringLiteral("Exit"), 168, 75);
-    Button3 = makeCommand(QStringLiteral("AI Randomdeck"), 853, 91);
+    Button1 = makeCommand(QStringLiteral("Save"));
+    Button2 = makeCommand(QStringLiteral("Exit"));
+    Button3 = makeCommand(QStringLiteral("AI Randomdeck"));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -188,6 +207,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(new QShortcut(ExitKey, this), &QShortcut::activated, this, &TForm1::Button2Click);
     buildHistory();
     buildDeckActions();
+    buildZoomActions();
 
     // Below the scrolled client area, so nothing in it moves.
     status_ = new SaveStatus(cards, table, statusBar(), this);
@@ -200,7 +220,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connectGridEditing();
     savedTable_ = table;
     orderTabs();
-    panes_->fitContentToControls();
+    layOutControls();
     for (int d = 1; d <= deck::DeckCount; ++d) {
         status_->setHeader(d, headerLabels[d + 1]);
         status_->watch(headerLabels[d + 1], d);
@@ -325,10 +345,11 @@ void TForm1::placeWindow()
     // Within the screen's available area, so that with the screen scaled up
     // the close box, the scroll bars and the status bar are still on it.
     const QRect available = screen()->availableGeometry();
-    wantedOuterSize_ = StartupOuterSize.boundedTo(available.size());
+    const QSize outerSize = zoomedSize(StartupOuterSize);
+    wantedOuterSize_ = outerSize.boundedTo(available.size());
     // A window as wide as the free area starts at its left edge rather
     // than a frame's width left of it.
-    const int left = wantedOuterSize_.width() < StartupOuterSize.width()
+    const int left = wantedOuterSize_.width() < outerSize.width()
                          ? available.left()
                          : std::min(StartupPlace.x(), available.right() + 1 - wantedOuterSize_.width());
     wantedPlace_ =
@@ -384,10 +405,7 @@ void TForm1::buildHeaderLabels()
     for (int i = 1; i <= deck::DeckCount + 1; ++i) {
         auto* label = new QLabel(i == 1 ? panes_->cornerPane() : panes_->deckHeaderPane());
         label->setTextFormat(Qt::PlainText);
-        label->setGeometry(i == 1 ? grid::NameLeft : grid::headingLeft(i - 1), grid::HeadingTop,
-                           grid::DeckPitch, grid::HeadingHeight);
         label->setText(i == 1 ? QString(5, u' ') : deckHeading(i - 1));
-        label->adjustSize();
         headerLabels[i] = label;
     }
 }
@@ -421,7 +439,6 @@ void TForm1::buildEmptyButtons()
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
         auto* button = new DButton(d, panes_->deckHeaderPane());
-        button->setGeometry(grid::plusLeft(d), grid::EmptyTop, grid::DeckPitch, grid::EmptyHeight);
         button->setText(QStringLiteral("Empty"));
         // Named for its deck, as screen readers have no column to go by.
         button->setAccessibleName(QStringLiteral("Empty ") + editor::deckName(d));
@@ -433,6 +450,63 @@ void TForm1::buildEmptyButtons()
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
         emptyButtons[d] = button;
     }
+}
+
+void TForm1::layOutControls()
+{
+    Label1->setGeometry(zoomedPlace(RulesPlace));
+    Label1->adjustSize();
+    Button1->setGeometry(zoomedPlace(SavePlace));
+    Button2->setGeometry(zoomedPlace(ExitPlace));
+    Button3->setGeometry(zoomedPlace(RandomDeckPlace));
+    for (int i = 1; i <= deck::DeckCount + 1; ++i) {
+        if (QLabel* label = headerLabels[i]) {
+            label->setGeometry(zoomedPlace(QRect(i == 1 ? grid::NameLeft : grid::headingLeft(i - 1),
+                                                 grid::HeadingTop, grid::DeckPitch, grid::HeadingHeight)));
+            label->adjustSize();
+        }
+    }
+    for (int d = 1; d <= deck::DeckCount; ++d) {
+        if (DButton* button = emptyButtons[d])
+            button->setGeometry(
+                zoomedPlace(QRect(grid::plusLeft(d), grid::EmptyTop, grid::DeckPitch, grid::EmptyHeight)));
+    }
+    panes_->fitContentToControls();
+}
+
+void TForm1::buildZoomActions()
+{
+    // As browsers and spreadsheets have them: Ctrl+= and Ctrl++ (on the
+    // main keys, with or without Shift, or the keypad), Ctrl+-, Ctrl+0; the
+    // same as the platforms' own zoom keys, named here rather than looked
+    // up at every start. Ctrl+Shift+= arrives as Ctrl++; named twice, the
+    // keys would be ambiguous.
+    auto* zoomIn = new QAction(this);
+    zoomIn->setShortcuts({ZoomInKey, QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    connect(zoomIn, &QAction::triggered, this, [this] { setZoom(editor::zoomedIn(grid::zoomPercent())); });
+    auto* zoomOut = new QAction(this);
+    zoomOut->setShortcut(ZoomOutKey);
+    connect(zoomOut, &QAction::triggered, this, [this] { setZoom(editor::zoomedOut(grid::zoomPercent())); });
+    auto* unzoom = new QAction(this);
+    unzoom->setShortcut(UnzoomKey);
+    connect(unzoom, &QAction::triggered, this, [this] { setZoom(editor::UnzoomedPercent); });
+    addActions({zoomIn, zoomOut, unzoom});
+}
+
+void TForm1::setZoom(int percent)
+{
+    runHandler([&] {
+        if (percent == grid::zoomPercent())
+            return;
+        grid::setZoomPercent(percent);
+        editor::saveZoom(percent);
+        // Every control follows the window's font; the places follow the zoom.
+        setFont(editor::zoomedFont(editor::windowFont(), percent));
+        QToolTip::setFont(font());
+        layOutControls();
+        grid()->zoomChanged();
+        status_->showMessage(editor::zoomText(percent));
+    });
 }
 
 // Save, Exit, AI Randomdeck, the grid's buttons, then the "Empty" buttons.

@@ -96,6 +96,13 @@ private:
     void placeWindow();
     // always: even when the frame is the one it was last applied for.
     void applyOuterSize(bool always);
+    // Every control at its designed place, multiplied by the zoom.
+    void layOutControls();
+    // Ctrl+=, Ctrl+- and Ctrl+0.
+    void buildZoomActions();
+    // Shows the whole window at the zoom, one of editor::ZoomSteps, and
+    // keeps it in the user's settings for the next start.
+    void setZoom(int percent);
     void buildHeaderLabels();
     void buildEmptyButtons();
     void orderTabs();

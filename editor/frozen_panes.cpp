@@ -24,9 +24,6 @@ FrozenPanes::FrozenPanes(QWidget* parent) : QWidget(parent)
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, &FrozenPanes::applyScroll);
     }
-    // A deck or a row at a step.
-    horizontal_->setSingleStep(grid::DeckPitch);
-    vertical_->setSingleStep(grid::RowPitch);
     connect(view_, &GridView::wantsVisible, this, &FrozenPanes::ensureVisible);
 }
 
@@ -71,21 +68,28 @@ void FrozenPanes::layOut()
     const int shownWidth = width() - (needVertical ? barWidth : 0);
     const int shownHeight = height() - (needHorizontal ? barHeight : 0);
 
+    // A deck or a row at a step.
+    horizontal_->setSingleStep(grid::zoomed(grid::DeckPitch));
+    vertical_->setSingleStep(grid::zoomed(grid::RowPitch));
+    const int frozenTop = grid::zoomed(grid::FrozenTop);
+    const int frozenLeft = grid::zoomed(grid::FrozenLeft);
+    const int emptyTop = grid::zoomed(grid::EmptyTop);
+
     view_->setGeometry(0, 0, shownWidth, shownHeight);
     vertical_->setGeometry(shownWidth, 0, barWidth, shownHeight);
     vertical_->setRange(0, std::max(0, contentSize_.height() - shownHeight));
-    vertical_->setPageStep(std::max(1, shownHeight - grid::FrozenTop));
+    vertical_->setPageStep(std::max(1, shownHeight - frozenTop));
     vertical_->setVisible(needVertical);
     horizontal_->setGeometry(0, shownHeight, shownWidth, barHeight);
     horizontal_->setRange(0, std::max(0, contentSize_.width() - shownWidth));
-    horizontal_->setPageStep(std::max(1, shownWidth - grid::FrozenLeft));
+    horizontal_->setPageStep(std::max(1, shownWidth - frozenLeft));
     horizontal_->setVisible(needHorizontal);
 
-    const int headersHeight = grid::FrozenTop - grid::EmptyTop;
-    commands_.area = QRect(0, 0, shownWidth, grid::EmptyTop);
-    deckHeaders_.area = QRect(grid::FrozenLeft, grid::EmptyTop, shownWidth - grid::FrozenLeft, headersHeight);
-    corner_.area = QRect(0, grid::EmptyTop, grid::FrozenLeft, headersHeight);
-    const QSize contentWidth(std::max(contentSize_.width(), shownWidth), grid::FrozenTop);
+    const int headersHeight = frozenTop - emptyTop;
+    commands_.area = QRect(0, 0, shownWidth, emptyTop);
+    deckHeaders_.area = QRect(frozenLeft, emptyTop, shownWidth - frozenLeft, headersHeight);
+    corner_.area = QRect(0, emptyTop, frozenLeft, headersHeight);
+    const QSize contentWidth(std::max(contentSize_.width(), shownWidth), frozenTop);
     for (Pane* pane : {&commands_, &deckHeaders_, &corner_}) {
         pane->clip->setGeometry(pane->area);
         pane->content->resize(contentWidth);
@@ -105,12 +109,14 @@ void FrozenPanes::ensureVisible(const QRect& rect)
 {
     int x = horizontal_->value();
     int y = vertical_->value();
-    if (rect.left() - x < grid::FrozenLeft)
-        x = rect.left() - grid::FrozenLeft;
+    const int frozenTop = grid::zoomed(grid::FrozenTop);
+    const int frozenLeft = grid::zoomed(grid::FrozenLeft);
+    if (rect.left() - x < frozenLeft)
+        x = rect.left() - frozenLeft;
     else if (rect.right() + 1 - x > view_->width())
         x = rect.right() + 1 - view_->width();
-    if (rect.top() - y < grid::FrozenTop)
-        y = rect.top() - grid::FrozenTop;
+    if (rect.top() - y < frozenTop)
+        y = rect.top() - frozenTop;
     else if (rect.bottom() + 1 - y > view_->height())
         y = rect.bottom() + 1 - view_->height();
     horizontal_->setValue(x);

@@ -229,8 +229,9 @@ private:
     QRect viewRect() const
     {
         if (isColumnHeader())
-            return QRect(grid::headingLeft(deck_) - view_->scrollOffset().x(), grid::HeadingTop,
-                         grid::DeckPitch - grid::HeadingIndent, grid::HeadingHeight);
+            return QRect(grid::zoomed(grid::headingLeft(deck_)) - view_->scrollOffset().x(),
+                         grid::zoomed(grid::HeadingTop), grid::zoomed(grid::DeckPitch - grid::HeadingIndent),
+                         grid::zoomed(grid::HeadingHeight));
         if (isRowHeader())
             return view_->nameRect(row_);
         return view_->buttonRect(GridButton{row_, deck_, false})
@@ -241,8 +242,9 @@ private:
     bool isOnView() const
     {
         if (isColumnHeader())
-            return viewRect().intersects(
-                QRect(grid::FrozenLeft, 0, view_->width() - grid::FrozenLeft, view_->height()));
+            return viewRect().intersects(QRect(grid::zoomed(grid::FrozenLeft), 0,
+                                               view_->width() - grid::zoomed(grid::FrozenLeft),
+                                               view_->height()));
         if (isRowHeader())
             return view_->isOnView(GridPart{row_, 0, GridPart::Kind::Name});
         for (GridPart::Kind kind : {GridPart::Kind::Plus, GridPart::Kind::Count, GridPart::Kind::Minus})

@@ -20,7 +20,6 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -37,17 +36,16 @@ const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
 const QColor DifferenceColour(0x00, 0x33, 0x99);
 // Between a count and its difference.
 constexpr int DifferenceGap = 1;
-// Room for a name before deck 1's first button.
-constexpr int NameWidth = FrozenLeft - NameLeft;
 // A row's parts: its name, then each cell's "+", count and "-".
 constexpr int PartsPerCell = 3;
 constexpr int PartsPerRow = 1 + PartsPerCell * DeckCount;
 
+// A focus frame stands out from the band by this much (WCAG 1.4.11).
+constexpr double FocusFrameContrast = 3.0;
+
 // Below this a dimmed name is too faint to read on its band.
 constexpr double MinimumDimmedContrast = 2.0;
 
-// A count's room: from its place to its cell's "-".
-constexpr int CountWidth = minusLeft(1) - countLeft(1);
 // How far a cell's drawing reaches left and right of its "+", and a row's
 // above its top: the focus frame around a button.
 constexpr int CellLeftReach = FocusMargin;
@@ -61,6 +59,27 @@ constexpr std::size_t ManyCells = 16;
 // A selected count's background, between its cell's buttons.
 constexpr int SelectedLeft = ButtonSize + 1;
 constexpr int SelectedWidth = MinusOffset - ButtonSize - 2;
+
+// Room for a name before deck 1's first button, as shown.
+int nameWidth()
+{
+    return zoomed(FrozenLeft) - zoomed(NameLeft);
+}
+
+// A count's room as shown: from its place to its cell's "-".
+int countWidth(int deck)
+{
+    return zoomed(minusLeft(deck)) - zoomed(countLeft(deck));
+}
+
+// A shown, unscrolled coordinate as designed, rounded down; for finding
+// what a paint may reach, as a designed number shown moves by less than
+// one designed pixel.
+int unzoomed(int shown)
+{
+    const int percent = zoomPercent();
+    return shown >= 0 ? shown * 100 / percent : -((-shown * 100 + percent - 1) / percent);
+}
 
 bool isDigit(const QString& text)
 {
@@ -255,12 +274,19 @@ void GridView::setScrollOffset(const QPoint& offset)
     update();
 }
 
+void GridView::zoomChanged()
+{
+    placeEditor();
+    setHovered(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
+    update();
+}
+
 QSize GridView::contentSize() const
 {
     if (addedRows_.empty())
         return QSize(0, 0);
-    return QSize(minusLeft(DeckCount) + ButtonSize,
-                 rowTop(addedRows_.back()) + std::max(textHeight(), ButtonSize));
+    return QSize(zoomed(minusLeft(DeckCount)) + zoomed(ButtonSize),
+                 zoomed(rowTop(addedRows_.back())) + std::max(textHeight(), zoomed(ButtonSize)));
 }
 
 int GridView::textHeight() const
@@ -271,32 +297,35 @@ int GridView::textHeight() const
 QRect GridView::buttonRect(const GridButton& button) const
 {
     const int left = button.minus ? minusLeft(button.deck) : plusLeft(button.deck);
-    return QRect(left - scroll_.x(), rowTop(button.row) - scroll_.y(), ButtonSize, ButtonSize);
+    return QRect(zoomed(left) - scroll_.x(), zoomed(rowTop(button.row)) - scroll_.y(), zoomed(ButtonSize),
+                 zoomed(ButtonSize));
 }
 
 QRect GridView::frameRect(const GridButton& button) const
 {
-    return buttonRect(button).adjusted(-FocusMargin, -FocusMargin, FocusMargin, FocusMargin);
+    const int margin = zoomed(FocusMargin);
+    return buttonRect(button).adjusted(-margin, -margin, margin, margin);
 }
 
 QString GridView::countText(int row, int deck) const
 {
-    return fontMetrics().elidedText(QString::number(count(row, deck)), Qt::ElideRight, CountWidth);
+    return fontMetrics().elidedText(QString::number(count(row, deck)), Qt::ElideRight, countWidth(deck));
 }
 
 bool GridView::isCountCut(int row, int deck) const
 {
-    return fontMetrics().horizontalAdvance(QString::number(count(row, deck))) > CountWidth;
+    return fontMetrics().horizontalAdvance(QString::number(count(row, deck))) > countWidth(deck);
 }
 
 QRect GridView::countRoom(int row, int deck) const
 {
-    return QRect(countLeft(deck) - scroll_.x(), rowTop(row) - scroll_.y(), CountWidth, textHeight());
+    return QRect(zoomed(countLeft(deck)) - scroll_.x(), zoomed(rowTop(row)) - scroll_.y(), countWidth(deck),
+                 textHeight());
 }
 
 QRect GridView::countRect(int row, int deck) const
 {
-    return QRect(countLeft(deck) - scroll_.x(), rowTop(row) - scroll_.y(),
+    return QRect(zoomed(countLeft(deck)) - scroll_.x(), zoomed(rowTop(row)) - scroll_.y(),
                  fontMetrics().horizontalAdvance(countText(row, deck)), textHeight());
 }
 
@@ -322,15 +351,15 @@ QColor GridView::selectedTextColour() const
 
 QRect GridView::nameRect(int row) const
 {
-    return QRect(NameLeft, rowTop(row) - scroll_.y(), NameWidth, textHeight());
+    return QRect(zoomed(NameLeft), zoomed(rowTop(row)) - scroll_.y(), nameWidth(), textHeight());
 }
 
 GridButton GridView::cellAt(const QPoint& pos) const
 {
-    if (pos.x() < FrozenLeft || pos.y() < FrozenTop || !rect().contains(pos))
+    if (pos.x() < zoomed(FrozenLeft) || pos.y() < zoomed(FrozenTop) || !rect().contains(pos))
         return {};
-    const int row = rowAt(pos.y() + scroll_.y());
-    const int deck = deckAt(pos.x() + scroll_.x());
+    const int row = cellRowAt(pos.y() + scroll_.y());
+    const int deck = cellDeckAt(pos.x() + scroll_.x());
     if (!hasRow(row) || deck == 0)
         return {};
     return GridButton{row, deck, false};
@@ -341,10 +370,15 @@ GridButton GridView::buttonAt(const QPoint& pos) const
     const GridButton cell = cellAt(pos);
     if (!cell.isValid())
         return {};
+    // The cell's own part of the row down to halfway into the gap below,
+    // and along it as targetRight has it.
+    const QPoint at = pos + scroll_;
+    if (at.y() >= targetBottom(cell.row))
+        return {};
     for (bool minus : {false, true}) {
-        const GridButton button{cell.row, cell.deck, minus};
-        if (buttonRect(button).contains(pos))
-            return button;
+        const int left = minus ? zoomed(minusLeft(cell.deck)) : cellLeft(cell.deck);
+        if (at.x() >= left && at.x() < targetRight(cell.deck, minus))
+            return GridButton{cell.row, cell.deck, minus};
     }
     return {};
 }
@@ -383,8 +417,9 @@ GridPart GridView::partUnder(const QPoint& pos) const
     const GridButton cell = cellAt(pos);
     if (cell.isValid() && countRect(cell.row, cell.deck).contains(pos))
         return GridPart{cell.row, cell.deck, GridPart::Kind::Count};
-    const int row = rowAt(pos.y() + scroll_.y());
-    if (pos.y() >= FrozenTop && pos.x() < FrozenLeft && hasRow(row) && nameRect(row).contains(pos))
+    const int row = cellRowAt(pos.y() + scroll_.y());
+    if (pos.y() >= zoomed(FrozenTop) && pos.x() < zoomed(FrozenLeft) && hasRow(row) &&
+        nameRect(row).contains(pos))
         return GridPart{row, 0, GridPart::Kind::Name};
     return {};
 }
@@ -407,8 +442,9 @@ bool GridView::isOnView(const GridPart& part) const
 {
     // Names stay in their column; the cells pass under it.
     const QRect pane = part.kind == GridPart::Kind::Name
-                           ? QRect(0, FrozenTop, FrozenLeft, height() - FrozenTop)
-                           : QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, height() - FrozenTop);
+                           ? QRect(0, zoomed(FrozenTop), zoomed(FrozenLeft), height() - zoomed(FrozenTop))
+                           : QRect(zoomed(FrozenLeft), zoomed(FrozenTop), width() - zoomed(FrozenLeft),
+                                   height() - zoomed(FrozenTop));
     return pane.intersects(partRect(part));
 }
 
@@ -515,8 +551,13 @@ void GridView::setHovered(const QPoint& pos)
 
 void GridView::paintEvent(QPaintEvent* event)
 {
-    // Rows pass under the part above row 1.
-    const QRect area = event->rect() & QRect(0, FrozenTop, width(), height() - FrozenTop);
+    // Rows pass under the part above row 1. Unscrolled, row 1's focus frame
+    // reaches above it, under the deck headers, and deck 1's left of the
+    // cells, over the end of the names' room: the rows and the cells are
+    // drawn from there.
+    const int frozenTop = zoomed(FrozenTop) - (scroll_.y() == 0 ? zoomed(FocusMargin) : 0);
+    const int cellsLeft = zoomed(FrozenLeft) - (scroll_.x() == 0 ? zoomed(FocusMargin) : 0);
+    const QRect area = event->rect() & QRect(0, frozenTop, width(), height() - frozenTop);
     if (area.isEmpty())
         return;
     QPainter painter(this);
@@ -529,23 +570,25 @@ void GridView::paintEvent(QPaintEvent* event)
     // Only the rows whose drawing meets the area, and in them only the decks
     // whose cells' does. A row's reaches from the focus frame above its
     // buttons to the foot of its line or of the frame, whichever is lower: a
-    // line may be taller than the pitch.
-    const int rowReachBelow = std::max(textHeight(), ButtonSize + FocusMargin);
+    // line may be taller than the pitch. They are found among the designed
+    // places, a designed pixel wider each way for the zoom's rounding.
+    const int rowReachBelow = std::max(textHeight(), zoomed(ButtonSize + FocusMargin));
+    const int rowReachAbove = zoomed(RowReachAbove);
     const QRect unscrolled = area.translated(scroll_);
-    const int firstRow = rowNear(unscrolled.top() - rowReachBelow + 1);
-    const int lastRow = rowNear(unscrolled.bottom() + RowReachAbove);
+    const int firstRow = rowNear(unzoomed(unscrolled.top() - rowReachBelow + 1) - 1);
+    const int lastRow = rowNear(unzoomed(unscrolled.bottom() + rowReachAbove) + 1);
     const QRect cells =
-        (area & QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, this->height())).translated(scroll_);
-    const int firstDeck = cells.isEmpty() ? 1 : deckNear(cells.left() - CellRightReach + 1);
-    const int lastDeck = cells.isEmpty() ? 0 : deckNear(cells.right() + CellLeftReach);
+        (area & QRect(cellsLeft, frozenTop, width() - cellsLeft, this->height())).translated(scroll_);
+    const int firstDeck = cells.isEmpty() ? 1 : deckNear(unzoomed(cells.left()) - CellRightReach);
+    const int lastDeck = cells.isEmpty() ? 0 : deckNear(unzoomed(cells.right()) + CellLeftReach + 1);
     for (int row = firstRow; row <= lastRow; ++row) {
-        const int top = rowTop(row) - scroll_.y();
-        if (!rows_[row].added || top - RowReachAbove > area.bottom() || top + rowReachBelow <= area.top())
+        const int top = zoomed(rowTop(row)) - scroll_.y();
+        if (!rows_[row].added || top - rowReachAbove > area.bottom() || top + rowReachBelow <= area.top())
             continue;
         paintRow(painter, row, area);
         // The buttons last, in the order they were built: each cell's count,
         // then its "+" and its "-".
-        painter.setClipRect(area & QRect(FrozenLeft, FrozenTop, width() - FrozenLeft, this->height()));
+        painter.setClipRect(area & QRect(cellsLeft, frozenTop, width() - cellsLeft, this->height()));
         // On the light band in a dark colour, whatever the theme's text
         // colour is.
         QPalette colours = palette();
@@ -561,9 +604,9 @@ void GridView::paintEvent(QPaintEvent* event)
             // selected count lies on the theme's highlight.
             if (isCellSelected(row, deck)) {
                 const QColor highlight = palette().color(QPalette::Highlight);
-                painter.fillRect(
-                    QRect(plusLeft(deck) + SelectedLeft - scroll_.x(), top, SelectedWidth, textHeight()),
-                    highlight);
+                painter.fillRect(QRect(zoomed(plusLeft(deck) + SelectedLeft) - scroll_.x(), top,
+                                       zoomed(SelectedWidth), textHeight()),
+                                 highlight);
                 QPalette selected = palette();
                 selected.setColor(QPalette::WindowText, selectedTextColour());
                 counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), selected,
@@ -611,9 +654,9 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
     const QRect place = nameRect(row);
     const QColor band = bandOf(row);
     // The band runs from the name to the right edge, whatever the width.
-    painter.fillRect(QRect(NameLeft, place.top(), width() - NameLeft, place.height()) & area, band);
+    painter.fillRect(QRect(place.left(), place.top(), width() - place.left(), place.height()) & area, band);
     const QString& text = elidedName(row);
-    painter.setClipRect(area & QRect(0, FrozenTop, FrozenLeft, height()));
+    painter.setClipRect(area & QRect(0, zoomed(FrozenTop), zoomed(FrozenLeft), height()));
     // The band is light in every theme: its text is dark where the theme's
     // own text colour is light.
     const QColor bandText = bandTextColour(row);
@@ -646,7 +689,7 @@ const QString& GridView::elidedName(int row)
     // Fonts compare field by field, far cheaper than their keys.
     Row& cardRow = rows_[row];
     if (!cardRow.elidedFont || *cardRow.elidedFont != font()) {
-        cardRow.elided = fontMetrics().elidedText(shownName(row), Qt::ElideRight, NameWidth);
+        cardRow.elided = fontMetrics().elidedText(shownName(row), Qt::ElideRight, nameWidth());
         cardRow.elidedFont = font();
     }
     return cardRow.elided;
@@ -674,7 +717,7 @@ void paintBevelAndCaption(QPainter& painter, const QStyleOptionButton& option, c
 bool GridView::isBandUnderButtons() const
 {
     // The band is a line of text tall, from the top of the row's buttons.
-    return textHeight() >= ButtonSize;
+    return textHeight() >= zoomed(ButtonSize);
 }
 
 bool GridView::isRowAtRest(int row) const
@@ -724,15 +767,34 @@ void GridView::paintButton(QPainter& painter, const GridButton& button, const QS
         looks_.paint(painter, option, band, this, paintBevelAndCaption);
     else
         paintBevelAndCaption(painter, option, this);
-    if (focused) {
-        // Around the button, as inside so small a one a frame would cover
-        // the caption.
-        QStyleOptionFocusRect frame;
-        frame.QStyleOption::operator=(option);
-        frame.rect = frameRect(button);
-        frame.backgroundColor = band;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
-    }
+    // As the styles show it: once the keyboard has moved the focus.
+    if (focused && option.state & QStyle::State_KeyboardFocusChange)
+        paintFocusFrame(painter, button);
+}
+
+void GridView::paintFocusFrame(QPainter& painter, const GridButton& button)
+{
+    // Around the button, as inside so small a one a frame would cover the
+    // caption. The styles' own frames all but vanish on the grey bands, so
+    // it is a line in the theme's highlight, darkened where it needs to be
+    // to stand out from the band by 3:1 (WCAG's non-text contrast). The
+    // band is put under the frame where the frame reaches past it, above
+    // the row and below a short line, so that the line always lies on it.
+    const QRect frame = frameRect(button);
+    const QColor band = bandOf(button.row);
+    const QRect bandLine(frame.left(), zoomed(rowTop(button.row)) - scroll_.y(), frame.width(), textHeight());
+    if (frame.top() < bandLine.top())
+        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), bandLine.top() - frame.top()), band);
+    if (frame.bottom() > bandLine.bottom())
+        painter.fillRect(
+            QRect(frame.left(), bandLine.bottom() + 1, frame.width(), frame.bottom() - bandLine.bottom()),
+            band);
+    const QColor line = editor::readableOn(palette().color(QPalette::Highlight), band, FocusFrameContrast);
+    const int width = std::max(1, zoomed(1));
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), width), line);
+    painter.fillRect(QRect(frame.left(), frame.bottom() + 1 - width, frame.width(), width), line);
+    painter.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), line);
+    painter.fillRect(QRect(frame.right() + 1 - width, frame.top(), width, frame.height()), line);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)
@@ -867,6 +929,9 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (target.isValid()) {
+        // The keyboard moved the focus, as Tab does into the view: the
+        // frame shows from now on.
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
         focusButton(target, Qt::OtherFocusReason);
         clearSelection();
     }
@@ -936,6 +1001,7 @@ bool GridView::focusNextPrevChild(bool next)
     if (hasFocus() && focused_.isValid()) {
         const GridButton target = nextButton(focused_, next);
         if (target.isValid()) {
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
             focusButton(target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -1139,8 +1205,10 @@ void GridView::placeEditor()
     if (editor_ == nullptr || !edited_.isValid())
         return;
     // Over the whole cell, its buttons too: a count's own room is narrow.
-    editor_->setGeometry(plusLeft(edited_.deck) - scroll_.x(), rowTop(edited_.row) - scroll_.y(),
-                         MinusOffset + ButtonSize, std::max(textHeight(), ButtonSize) + 2);
+    const int left = zoomed(plusLeft(edited_.deck));
+    editor_->setGeometry(left - scroll_.x(), zoomed(rowTop(edited_.row)) - scroll_.y(),
+                         zoomed(minusLeft(edited_.deck)) + zoomed(ButtonSize) - left,
+                         std::max(textHeight(), zoomed(ButtonSize)) + 2);
 }
 
 void GridView::closeEditor()

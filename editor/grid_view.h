@@ -135,6 +135,9 @@ public:
     void setScrollOffset(const QPoint& offset);
     // Right and bottom edges of the painted rows and cells, unscrolled.
     QSize contentSize() const;
+    // Everything laid out and drawn anew at the window's zoom
+    // (grid::zoomPercent), which the font has followed.
+    void zoomChanged();
 
     // Places in view coordinates, with the scrolling applied.
     QRect buttonRect(const GridButton& button) const;
@@ -144,9 +147,12 @@ public:
     QString countText(int row, int deck) const;
     bool isCountCut(int row, int deck) const;
     QRect nameRect(int row) const;
+    // The button a click at pos presses: the one drawn there, or the
+    // nearest of its cell within half the gap beside it (grid::targetRight).
     GridButton buttonAt(const QPoint& pos) const;
-    // The cell whose part of its row holds pos: its deck's pitch from the
-    // "+" on, so that moving along a row meets no gap; minus unused.
+    // The cell whose part of its row holds pos: from halfway into the gap
+    // before its "+" to halfway into the one after its "-", so that moving
+    // along a row meets no gap (grid::cellLeft); minus unused.
     GridButton cellAt(const QPoint& pos) const;
 
     // The parts, numbered row by row: each row's name, then per deck its
@@ -276,6 +282,7 @@ private:
     void paintDifference(QPainter& painter, int row, int deck);
     const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
+    void paintFocusFrame(QPainter& painter, const GridButton& button);
     // Whether the row's band lies under the whole of each of its buttons.
     bool isBandUnderButtons() const;
     // Whether every button of the row shows its look at rest: none under the

@@ -110,7 +110,10 @@ void SaveStatus::watch(QWidget* widget, int deck)
 
 bool SaveStatus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange && themed_.contains(watched)) {
+    // A bold header keeps the font it was given: a new zoom's font, as a
+    // new theme, marks it anew.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) &&
+        themed_.contains(watched)) {
         for (int deck = 1; deck <= deck::DeckCount; ++deck)
             refreshDeck(deck, true);
         return false;

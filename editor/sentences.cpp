@@ -355,6 +355,11 @@ QString fillStepText(bool down)
     return down ? QStringLiteral("Fill down") : QStringLiteral("Fill right");
 }
 
+QString zoomText(int percent)
+{
+    return QStringLiteral("Zoom %1%").arg(percent);
+}
+
 QString refusedCountText(const QString& typed)
 {
     return u'"' % cutText(typed, MaxShownName) % u"\" is not a count: type a whole number from 0 to " %

@@ -90,6 +90,9 @@ QString differsText(int deck, int compared, int differing);
 // 3: a card can hold at most half of PAL 3"); several, one after another.
 QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::ShortCount>& cells);
 
+// The zoom the window now shows ("Zoom 150%").
+QString zoomText(int percent);
+
 // Why Save cannot run on a card list without all 50 rows ("names.txt has 30
 // entries; it needs the title and 50 rows").
 QString shortCardListText(int entries);

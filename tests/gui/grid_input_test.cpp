@@ -8,6 +8,7 @@
 #include "window_test_base.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QtTest>
@@ -127,6 +128,103 @@ private slots:
         // Between the buttons nothing is pressed.
         QTest::mouseClick(view, Qt::LeftButton, {}, countAt(6, 3) + QPoint(2, 2));
         QCOMPARE(shownCount(*form, 6, 3), QStringLiteral("1"));
+    }
+
+    // A click in the gap beside a "+" or "-", up to half the gap to the next
+    // part, presses that button, as a larger one would; the gap's middle
+    // pixel, and the part of a gap nearer the count, press none. The cell
+    // the pointer is over, as a screen reader finds it, is the one pressed.
+    void clicksInTheGapsPressTheNearestButton_data()
+    {
+        QTest::addColumn<int>("zoomSteps");
+        // From the top left of Café's "+" in PAL 1, in pixels as shown.
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("cell");
+        const QString cafe = QStringLiteral("Caf\u00E9");
+        const QString plus = QStringLiteral("Undo + ") + cafe + QStringLiteral(" in PAL 1");
+        const QString minus = QStringLiteral("Undo - ") + cafe + QStringLiteral(" in PAL 1");
+        const QString none = QStringLiteral("Undo");
+        const QString inPal1 = QStringLiteral("Add one ") + cafe + QStringLiteral(" to PAL 1");
+        const QString inDefault = QStringLiteral("Add one ") + cafe + QStringLiteral(" to Default");
+        const QString inPal2 = QStringLiteral("Add one ") + cafe + QStringLiteral(" to PAL 2");
+        const QString nextRow = QStringLiteral("Add one Ni\u00F1o to PAL 1");
+        struct Case {
+            const char* name;
+            int zoomSteps;
+            QPoint offset;
+            QString pressed;
+            QString cell;
+        };
+        for (const Case& c : {
+                 Case{"on the +", 0, {5, 5}, plus, inPal1},
+                 Case{"right of +, its half", 0, {14, 5}, plus, inPal1},
+                 Case{"right of +, the count's half", 0, {15, 5}, none, inPal1},
+                 Case{"left of +, its half", 0, {-5, 5}, plus, inPal1},
+                 Case{"left of +, Default's half",
+                      0,
+                      {-6, 5},
+                      QStringLiteral("Undo - ") + cafe + " in Default",
+                      inDefault},
+                 Case{"the count's room", 0, {39, 5}, none, inPal1},
+                 Case{"on the -", 0, {45, 5}, minus, inPal1},
+                 Case{"right of -, its half", 0, {54, 5}, minus, inPal1},
+                 Case{"right of -, PAL 2's half",
+                      0,
+                      {55, 5},
+                      QStringLiteral("Undo + ") + cafe + " in PAL 2",
+                      inPal2},
+                 Case{"below, its half", 0, {5, 11}, plus, inPal1},
+                 Case{"below, the middle", 0, {45, 12}, none, inPal1},
+                 Case{"below, the next row's half",
+                      0,
+                      {5, 13},
+                      QStringLiteral("Undo + Ni\u00F1o in PAL 1"),
+                      nextRow},
+                 Case{"above, its half", 0, {45, -2}, minus, inPal1},
+                 Case{"above, the middle", 0, {5, -3}, none, QStringLiteral("Add one Fire&Ice to PAL 1")},
+                 // At 200% every gap is twice as wide; an even one has no middle.
+                 Case{"200%: right of +, its half", 4, {29, 10}, plus, inPal1},
+                 Case{"200%: right of +, the count's half", 4, {30, 10}, none, inPal1},
+                 Case{"200%: left of +, its half", 4, {-10, 10}, plus, inPal1},
+                 Case{"200%: left of +, Default's half",
+                      4,
+                      {-11, 10},
+                      QStringLiteral("Undo - ") + cafe + " in Default",
+                      inDefault},
+                 Case{"200%: right of -, its half", 4, {109, 10}, minus, inPal1},
+                 Case{"200%: right of -, PAL 2's half",
+                      4,
+                      {110, 10},
+                      QStringLiteral("Undo + ") + cafe + " in PAL 2",
+                      inPal2},
+                 Case{"200%: below, its half", 4, {10, 24}, plus, inPal1},
+                 Case{"200%: below, the next row's half",
+                      4,
+                      {10, 25},
+                      QStringLiteral("Undo + Ni\u00F1o in PAL 1"),
+                      nextRow},
+                 Case{"200%: above, its half", 4, {10, -5}, plus, inPal1},
+             })
+            QTest::newRow(c.name) << c.zoomSteps << c.offset << c.pressed << c.cell;
+    }
+
+    void clicksInTheGapsPressTheNearestButton()
+    {
+        QFETCH(int, zoomSteps);
+        QFETCH(QPoint, offset);
+        QFETCH(QString, pressed);
+        QFETCH(QString, cell);
+        auto form = openGrid();
+        activate(*form);
+        for (int i = 0; i < zoomSteps; ++i)
+            pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_Equal));
+        const int percent = zoomSteps == 0 ? 100 : 200;
+        const QPoint plus = plusAt(5, 2) * percent / 100;
+        const QPoint place = plus + offset;
+        QCOMPARE(addText(cellUnder(*form, place)), cell);
+        QTest::mouseClick(form->grid(), Qt::LeftButton, {}, place);
+        QCOMPARE(form->undoAction->text().replace(QStringLiteral("&&"), QStringLiteral("&")), pressed);
     }
 
     // A screen reader finds a cell by row and column, hears its headers and

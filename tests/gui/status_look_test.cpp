@@ -51,25 +51,6 @@ QRect placeInWindow(const TForm1& form, const QWidget* widget)
     return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
 }
 
-// The tooltip a hover at that place of the view shows, and the widget that
-// shows it.
-std::pair<QString, QFont> toolTipAt(QWidget* view, const QPoint& place)
-{
-    QHelpEvent help(QEvent::ToolTip, place, view->mapToGlobal(place));
-    QCoreApplication::sendEvent(view, &help);
-    QString text;
-    QFont font;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->inherits("QTipLabel") && widget->isVisible()) {
-            text = QToolTip::text();
-            font = widget->font();
-        }
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
-        qWarning("tooltip stays");
-    return {text, font};
-}
-
 } // namespace
 
 class StatusLookTest : public WindowTestBase {
@@ -245,6 +226,53 @@ private slots:
         QVERIFY(textContrast(shot, barred, EvenBand) >= 2);
         QVERIFY(textContrast(shot, barred, EvenBand) <
                 textContrast(shot, QRect(5, 150, 30, height).translated(grid), EvenBand));
+    }
+
+    void focusFrameStandsOutFromTheBands_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("fusion light") << QStringLiteral("fusion") << false;
+        QTest::newRow("fusion dark") << QStringLiteral("fusion") << true;
+        QTest::newRow("windows light") << QStringLiteral("windows") << false;
+        QTest::newRow("windows dark") << QStringLiteral("windows") << true;
+    }
+
+    // Every pixel of the frame around the framed button keeps 3:1 with the
+    // band it lies on (WCAG 1.4.11), on the light band and the darker, "+"
+    // and "-" alike.
+    void focusFrameStandsOutFromTheBands()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        useTheme(style, dark);
+        auto form = openWindow(allRowsCards(), someDecks());
+        activate(*form);
+        form->Button3->setFocus(Qt::OtherFocusReason);
+        struct Framed {
+            Qt::Key key;
+            QPoint place;
+            QColor band;
+        };
+        // Row 1's frame reaches under the deck headers and deck 1's into the
+        // names' column: the window is grabbed as it shows.
+        QTest::keyClick(form->Button3, Qt::Key_Tab);
+        for (const Framed& framed :
+             {Framed{Qt::Key_unknown, plusAt(1, 1), OddBand}, Framed{Qt::Key_Down, plusAt(2, 1), EvenBand},
+              Framed{Qt::Key_Right, minusAt(2, 1), EvenBand}, Framed{Qt::Key_Down, minusAt(3, 1), OddBand},
+              Framed{Qt::Key_Right, plusAt(3, 2), OddBand}}) {
+            if (framed.key != Qt::Key_unknown)
+                QTest::keyClick(form->grid(), framed.key);
+            const QPoint corner = form->grid()->mapTo(form.get(), framed.place - QPoint(2, 2));
+            const QImage frame = form->grab(QRect(corner, QSize(14, 14))).toImage();
+            for (QRgb pixel : ring(frame.convertToFormat(QImage::Format_RGB32), 1)) {
+                const double contrast = contrastRatio(QColor(pixel), framed.band);
+                QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3")
+                                                         .arg(contrast)
+                                                         .arg(framed.place.x())
+                                                         .arg(framed.place.y())));
+            }
+        }
     }
 
     void wideCountIsCutBeforeTheMinus()

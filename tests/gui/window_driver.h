@@ -17,15 +17,18 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace window_driver {
 
@@ -340,6 +343,25 @@ inline QString toolTipOf(const QWidget* widget)
 {
     QAccessibleInterface* part = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
     return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
+// The tooltip a hover at that place of the view shows, and the widget that
+// shows it.
+inline std::pair<QString, QFont> toolTipAt(QWidget* view, const QPoint& place)
+{
+    QHelpEvent help(QEvent::ToolTip, place, view->mapToGlobal(place));
+    QCoreApplication::sendEvent(view, &help);
+    QString text;
+    QFont font;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            text = QToolTip::text();
+            font = widget->font();
+        }
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        qWarning("tooltip stays");
+    return {text, font};
 }
 
 // The state file Save writes for alphaBetaCards() once Default is reset to

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QSettings>
 #include <QtTest>
 
 #include <algorithm>
@@ -19,6 +20,10 @@ void WindowSession::begin()
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     QVERIFY(QDir::setCurrent(folder_->path()));
+    settings_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(settings_->isValid());
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::IniFormat, scope, settings_->path());
     reports.clear();
     reportTitles.clear();
     shownAtReport.clear();
@@ -48,6 +53,7 @@ void WindowSession::end()
     editor::setBoxAnswerer({});
     QDir::setCurrent(startFolder_);
     folder_.reset();
+    settings_.reset();
 }
 
 } // namespace window_driver

@@ -40,6 +40,8 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
+    // The user's settings, the zoom among them, apart from the user's own.
+    std::unique_ptr<QTemporaryDir> settings_;
     QString startFolder_;
 };
 
