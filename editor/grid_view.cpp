@@ -34,8 +34,9 @@ const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
 // A count's difference from the compared deck's: a dark blue, made darker
 // where a band or the highlight needs it.
 const QColor DifferenceColour(0x00, 0x33, 0x99);
-// Between a count and its difference.
+// Between a count and its difference, which is drawn smaller.
 constexpr int DifferenceGap = 1;
+constexpr double DifferenceScale = 0.85;
 // A row's parts: its name, then each cell's "+", count and "-".
 constexpr int PartsPerCell = 3;
 constexpr int PartsPerRow = 1 + PartsPerCell * DeckCount;
@@ -637,11 +638,25 @@ void GridView::paintDifference(QPainter& painter, int row, int deck)
     colours.setColor(QPalette::WindowText, editor::readableOn(DifferenceColour, band));
     const QString text = editor::differenceText(difference);
     const int shownWidth = fontMetrics().horizontalAdvance(countText(row, deck));
-    const int width = fontMetrics().horizontalAdvance(text);
+    // A size smaller, so that a sign and a digit fit beside a digit.
+    QFont small = font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * DifferenceScale);
+    else
+        small.setPixelSize(std::max(1, int(small.pixelSize() * DifferenceScale)));
+    const QFontMetrics smallMetrics(small);
+    const int width = smallMetrics.horizontalAdvance(text);
     const int left = room.left() + shownWidth + DifferenceGap;
     if (left + width <= room.right() + 1) {
-        counts_.paint(painter, QRect(left, room.top(), width, room.height()), text, colours, isEnabled(),
-                      band, this);
+        // Level with the count's foot.
+        const int top = room.top() + fontMetrics().ascent() - smallMetrics.ascent();
+        painter.save();
+        painter.setFont(small);
+        // The rest of the room, so that no rounding of the piece's metrics
+        // cuts it.
+        differences_.paint(painter, QRect(left, top, room.right() + 1 - left, smallMetrics.height()), text,
+                           colours, isEnabled(), band, this);
+        painter.restore();
     } else {
         // Too narrow for both: marked, and told by the count's tooltip.
         painter.fillRect(QRect(room.left(), room.bottom() - 1, shownWidth, 2),

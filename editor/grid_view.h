@@ -331,6 +331,8 @@ private:
     ButtonLookCache looks_;
     // Each distinct look of a count, drawn once.
     TextLookCache counts_;
+    // And of a difference from the compared deck's, in its smaller font.
+    TextLookCache differences_;
     // A whole row of buttons at rest for each band, drawn once.
     PieceCache restingRows_;
     // The selection runs from one corner to the other, both cells.

@@ -190,7 +190,7 @@ void TextLookCache::paint(QPainter& painter, const QRect& place, const QString& 
     QStyle* style = widget->style();
     lines_.paint(painter, place, background, line, style, widget->palette().cacheKey(),
                  [&](QPainter& onLine, const QRect& at) {
-                     const QString shown = widget->fontMetrics().elidedText(text, Qt::ElideRight, at.width());
+                     const QString shown = onLine.fontMetrics().elidedText(text, Qt::ElideRight, at.width());
                      style->drawItemText(&onLine, at, editor::labelLineFlags(shown), colours, enabled, shown,
                                          QPalette::WindowText);
                  });

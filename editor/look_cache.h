@@ -118,7 +118,7 @@ private:
 class TextLookCache {
 public:
     // Paints text as a label filling place shows it, cut to place's width
-    // as widget's font cuts it, over background, which must cover place
+    // as the painter's font cuts it, over background, which must cover place
     // where the painter has already painted. colours is widget's palette,
     // but for its WindowText colour; the painter paints on widget.
     void paint(QPainter& painter, const QRect& place, const QString& text, const QPalette& colours,

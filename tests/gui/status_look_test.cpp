@@ -339,7 +339,8 @@ private slots:
 
     // Writes a screenshot to the file DECKEDIT_SCREENSHOT names, when set: a
     // sample character with one deck Save would clear, the mouse over it,
-    // in a dark theme when DECKEDIT_SCREENSHOT_DARK is set. Under X11 the
+    // in a dark theme when DECKEDIT_SCREENSHOT_DARK is set, comparing with
+    // PAL 1 when DECKEDIT_SCREENSHOT_COMPARE is. Under X11 the
     // whole screen, frame and all; elsewhere the window's client area.
     void screenshotForTheReadme()
     {
@@ -363,6 +364,8 @@ private slots:
         auto form = openWindow(cardFile("Sample", names), decks);
         const bool wholeScreen = QGuiApplication::platformName() == QStringLiteral("xcb");
         QTest::qWait(wholeScreen ? 2500 : 300);
+        if (qEnvironmentVariableIsSet("DECKEDIT_SCREENSHOT_COMPARE"))
+            choose(contextMenuAt(form->headerLabels[3], QPoint(2, 2)), QStringLiteral("Compare with PAL 1"));
         QTest::mouseMove(form->grid(), countAt(12, 2));
         QTest::qWait(200);
         const QImage shot = wholeScreen ? form->screen()->grabWindow(0).toImage() : screenshot(*form);
