@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QSettings>
 #include <QtTest>
 
 #include <algorithm>
@@ -16,6 +17,9 @@ namespace window_driver {
 void WindowSession::begin()
 {
     startFolder_ = QDir::currentPath();
+    settings_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(settings_->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     QVERIFY(QDir::setCurrent(folder_->path()));
@@ -48,6 +52,7 @@ void WindowSession::end()
     editor::setBoxAnswerer({});
     QDir::setCurrent(startFolder_);
     folder_.reset();
+    settings_.reset();
 }
 
 } // namespace window_driver

@@ -40,6 +40,9 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
+    // The user's settings, where the window keeps the folders it opened:
+    // each test's own, apart from the character's folder.
+    std::unique_ptr<QTemporaryDir> settings_;
     QString startFolder_;
 };
 
