@@ -199,13 +199,6 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(grid(), &GridView::focusedCellChanged, status_,
             [this](int, int deck) { status_->setFocusedDeck(deck); });
 
-    // In the grid's place while no card list is read.
-    startPanel_ = new StartPanel(panes_);
-    startPanel_->hide();
-    panes_->setStandIn(startPanel_);
-    startPanel_->openButton()->setToolTip(withKey(QStringLiteral("Opens the folder dialog"), OpenKey));
-    connect(startPanel_, &StartPanel::openWanted, this, &TForm1::chooseAndOpen);
-    connect(startPanel_, &StartPanel::recentChosen, this, &TForm1::openAnother);
     setAcceptDrops(true);
 
     connectGridEditing();
@@ -226,12 +219,13 @@ void TForm1::readFolder(const deck::platform::FolderName& folder, bool keepEdits
         // blank and saying why.
         if (!entered) {
             if (reached_ == editor::StartupStep::Begun)
-                showRead();
+                showRead({});
             return;
         }
     }
     const deck::DeckTable edited = table;
     const deck::DeckTable saved = savedTable_;
+    const GridButton framed = grid()->focusedButton();
     dropCharacter();
     readFiles();
     savedTable_ = table;
@@ -252,7 +246,7 @@ void TForm1::readFolder(const deck::platform::FolderName& folder, bool keepEdits
         }
         startupNotices_.prepend(editor::readAgainText(kept));
     }
-    showRead();
+    showRead(keepEdits ? framed : GridButton{});
     if (reached_ >= editor::StartupStep::CardFileRead)
         editor::rememberFolder(deck::platform::workingFolder());
 }
@@ -281,7 +275,7 @@ void TForm1::dropCharacter()
     setWindowTitle(DesignedTitle);
 }
 
-void TForm1::showRead()
+void TForm1::showRead(const GridButton& framed)
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
         QLabel* header = headerLabels[d + 1];
@@ -300,26 +294,43 @@ void TForm1::showRead()
         }
     }
     const bool noCards = reached_ < editor::StartupStep::CardFileRead;
+    // In the grid's place while no card list is read; made the first time
+    // it is, as most starts find a character.
+    if (noCards && startPanel_ == nullptr) {
+        startPanel_ = new StartPanel(panes_);
+        startPanel_->openButton()->setToolTip(withKey(QStringLiteral("Opens the folder dialog"), OpenKey));
+        connect(startPanel_, &StartPanel::openWanted, this, &TForm1::chooseAndOpen);
+        connect(startPanel_, &StartPanel::recentChosen, this, &TForm1::openAnother);
+        panes_->setStandIn(startPanel_);
+    }
     if (noCards)
         startPanel_->setRecentFolders(editor::recentFolders());
-    startPanel_->setVisible(noCards);
+    if (startPanel_ != nullptr)
+        startPanel_->setVisible(noCards);
     orderTabs();
     panes_->fitContentToControls();
     status_->refreshAll(reached_, missingFrom());
     for (const QString& notice : startupNotices_)
         status_->addStartupNotice(notice);
     if (isVisible())
-        placeFocus();
+        placeFocus(framed);
 }
 
-void TForm1::placeFocus()
+void TForm1::placeFocus(const GridButton& framed)
 {
     // On the grid's first "+", so that a first Enter adds a card rather
     // than saving and closing; without a grid, on the way to a character.
-    if (grid()->firstButton().isValid())
+    if (grid()->hasRow(framed.row))
+        grid()->focusButton(framed);
+    else if (grid()->firstButton().isValid())
         grid()->focusButton(grid()->firstButton());
-    else if (!startPanel_->isHidden())
+    else if (startPanelShown())
         startPanel_->openButton()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::startPanelShown() const
+{
+    return startPanel_ != nullptr && !startPanel_->isHidden();
 }
 
 QString TForm1::missingFrom() const
@@ -526,7 +537,7 @@ void TForm1::showEvent(QShowEvent* event)
     // button into its room, which it has once shown.
     if (!focusPlaced_) {
         focusPlaced_ = true;
-        placeFocus();
+        placeFocus({});
     }
     if (wantedOuterSize_.isEmpty())
         return;
@@ -587,8 +598,10 @@ void TForm1::orderTabs()
     };
     follow(Button2);
     follow(Button3);
-    for (QWidget* button : startPanel_->shownButtons())
-        follow(button);
+    if (startPanel_ != nullptr) {
+        for (QWidget* button : startPanel_->shownButtons())
+            follow(button);
+    }
     follow(grid());
     for (int d = 1; d <= deck::DeckCount; ++d)
         follow(emptyButtons[d]);
@@ -998,7 +1011,7 @@ void TForm1::moveToRegion(bool forward)
     const auto regionOf = [this](QWidget* widget) {
         if (widget == Button1 || widget == Button2 || widget == Button3)
             return 0;
-        if (widget == grid() || startPanel_->isAncestorOf(widget))
+        if (widget == grid() || (startPanel_ != nullptr && startPanel_->isAncestorOf(widget)))
             return 1;
         if (qobject_cast<DButton*>(widget) != nullptr)
             return 2;
@@ -1010,7 +1023,7 @@ void TForm1::moveToRegion(bool forward)
             return true;
         }
         if (region == 1) {
-            if (!startPanel_->isHidden()) {
+            if (startPanelShown()) {
                 startPanel_->openButton()->setFocus(Qt::ShortcutFocusReason);
                 return true;
             }

@@ -114,9 +114,11 @@ private:
     // The steps of the start that read the files, as far as they get.
     void readFiles();
     // What was read shown: the controls tied to the decks, the tab order,
-    // the status bar, the start panel where no card list was read.
-    void showRead();
-    void placeFocus();
+    // the status bar, the start panel where no card list was read. The
+    // focus goes back to the framed button where the grid still has it.
+    void showRead(const GridButton& framed);
+    void placeFocus(const GridButton& framed);
+    bool startPanelShown() const;
     // The folder, as shown, whose card file was not there when last read;
     // empty where it was there.
     QString missingFrom() const;
@@ -190,6 +192,7 @@ private:
     bool placed_ = false;
 
     FrozenPanes* panes_ = nullptr;
+    // Null until a reading found no card list.
     StartPanel* startPanel_ = nullptr;
     SaveStatus* status_ = nullptr;
     QUndoStack* history_ = nullptr;

@@ -298,6 +298,8 @@ private slots:
         QCOMPARE(shownCount(*form, 3, 2), QStringLiteral("1"));
         QCOMPARE(shownCount(*form, 25, 14), QStringLiteral("1"));
         QCOMPARE(shownCount(*form, 40, 1), QStringLiteral("2"));
+        // The frame stays where it was, on the row's new name.
+        QCOMPARE(focused(*form), QStringLiteral("Add one N25 to AI"));
         QCOMPARE(firstMenuEntry(*form), QStringLiteral("Undo (off)"));
         // The edits are still unsaved, and Save now writes them.
         QCOMPARE(runLoop([&] { pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_S)); }), StillRunning);
