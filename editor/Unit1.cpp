@@ -215,8 +215,8 @@ void TForm1::readFolder(const deck::platform::FolderName& folder, bool keepEdits
             deck::platform::enterFolder(folder);
             entered = true;
         });
-        // Nothing was read yet: the window stays as it was, at the start
-        // blank and saying why.
+        // Not entered: the window keeps the character it had; at the start,
+        // none, and the status bar says why.
         if (!entered) {
             if (reached_ == editor::StartupStep::Begun)
                 showRead({});
@@ -230,8 +230,8 @@ void TForm1::readFolder(const deck::platform::FolderName& folder, bool keepEdits
     readFiles();
     savedTable_ = table;
     if (keepEdits) {
-        // The grid shows the table as it is once painted, and the status
-        // bar reads it below.
+        // Over the counts just read; the grid paints the table as it is
+        // then, and the status bar reads it below.
         std::vector<int> kept;
         for (int deck = 1; deck <= deck::DeckCount; ++deck) {
             bool keptAny = false;

@@ -341,6 +341,11 @@ private slots:
         folderAnswers << empty;
         pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(reports.size(), 1);
+        // As a start there: the designed title, no grid, the panel.
+        QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
+        QCOMPARE(gridInterface(*form)->childCount(), 0);
+        QCOMPARE(summaryText(*form), QStringLiteral("names.txt is missing from ") + empty);
+        QCOMPARE(focused(*form), OpenButton);
         const auto offered = [&](const QList<int>& numbers) {
             QStringList names;
             for (int number : numbers)
