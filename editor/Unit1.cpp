@@ -567,6 +567,8 @@ void TForm1::buildHeaderLabels()
                            grid::DeckPitch, grid::HeadingHeight);
         label->setText(i == 1 ? QString(5, u' ') : deckHeading(i - 1));
         label->adjustSize();
+        // Made again when the folder is read again, in a window shown.
+        label->show();
         headerLabels[i] = label;
     }
 }
@@ -582,6 +584,7 @@ void TForm1::buildEmptyButtons()
         button->setToolTip(QStringLiteral("Sets every card of %1 to 0").arg(editor::deckName(d)));
         pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
+        button->show();
         emptyButtons[d] = button;
     }
 }

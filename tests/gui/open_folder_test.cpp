@@ -301,6 +301,11 @@ private slots:
         // The frame stays where it was, on the row's new name.
         QCOMPARE(focused(*form), QStringLiteral("Add one N25 to AI"));
         QCOMPARE(firstMenuEntry(*form), QStringLiteral("Undo (off)"));
+        // The "Empty" buttons the short list had none of are there now.
+        clickButtonNamed(*form, QStringLiteral("Empty PAL 12"));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 12: 0 cards, 0 different. Save leaves it empty. Palette "
+                                "12 plays Default."));
         // The edits are still unsaved, and Save now writes them.
         QCOMPARE(runLoop([&] { pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_S)); }), StillRunning);
         QCOMPARE(reports.size(), 2);
@@ -372,6 +377,11 @@ private slots:
         clickButtonNamed(*form, QStringLiteral("Open ") + characters[2]);
         QCOMPARE(form->windowTitle(), QStringLiteral("C3"));
         QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("1"));
+        // Its headers and "Empty" buttons shown, as at a start there.
+        QCOMPARE(toolTipOf(form->headerLabels[2]),
+                 QStringLiteral("Default: Save keeps it; every palette without a deck of its own plays it"));
+        clickButtonNamed(*form, QStringLiteral("Empty Default"));
+        QCOMPARE(shownCount(*form, 1, 1), QStringLiteral("0"));
         // Kept in the user's settings, never beside the character's files.
         QCOMPARE(QDir(characters[2]).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"deck.dat", "names.txt"}));
