@@ -11,7 +11,7 @@ namespace deck {
 const std::string& CardList::entry(int k) const
 {
     if (k < 0 || k >= size())
-        throw DeckError("List index out of bounds (" + std::to_string(k) + ")");
+        throw ShortCardList(k, size());
     return entries_[static_cast<std::size_t>(k)];
 }
 

@@ -26,7 +26,8 @@ public:
     {
     }
 
-    // Throws "List index out of bounds (k)" for an entry the list lacks.
+    // Throws ShortCardList, "List index out of bounds (k)", for an entry the
+    // list lacks.
     const std::string& entry(int k) const;
     int size() const { return static_cast<int>(entries_.size()); }
     const std::vector<std::string>& entries() const { return entries_; }

@@ -60,6 +60,13 @@ void enterFolder(const std::string& folder);
 void enterFolder(const std::wstring& folder);
 #endif
 
+// The working folder's full name as enterFolder takes it; empty where the
+// system cannot tell it.
+FolderName workingFolder();
+
+// Whether a folder of that name is there now.
+bool isFolder(const FolderName& folder);
+
 namespace detail {
 
 // The names in the folder, which "" stands for the working one.
@@ -82,7 +89,8 @@ std::string whyFolderKeepsFiles(const std::string& file);
 
 class FileReader {
 public:
-    // Throws "Cannot open file" naming the file with the system's cause; a
+    // Throws "Cannot open file" naming the file with the system's cause
+    // (MissingFile where no file of that name is there at all); a
     // name that is no regular file (a folder, FIFO, socket or device) gives
     // "Not a regular file." (a folder the system's own cause) at once,
     // without waiting for a writer or a device.

@@ -29,15 +29,10 @@ std::string fullPath(const std::string& name)
 {
     if (!name.empty() && name[0] == '/')
         return name;
-    std::string folder;
-    std::vector<char> buffer(4096);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE)
-            return name;
-        buffer.resize(buffer.size() * 2);
-    }
-    folder = buffer.data();
-    if (folder.empty() || folder.back() != '/')
+    std::string folder = workingFolder();
+    if (folder.empty())
+        return name;
+    if (folder.back() != '/')
         folder += '/';
     return folder + name;
 }
@@ -84,6 +79,23 @@ void enterFolder(const std::string& folder)
 {
     if (::chdir(folder.c_str()) != 0)
         throw DeckError(detail::folderError(folder, detail::systemErrorText(errno)));
+}
+
+FolderName workingFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return FolderName();
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+bool isFolder(const FolderName& folder)
+{
+    struct stat info {};
+    return !folder.empty() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 namespace detail {
@@ -179,8 +191,13 @@ FileReader::FileReader(const std::string& name)
     if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         throw notRegular();
     const int fd = detail::openFile(name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        throw DeckError(detail::openError(name, detail::systemErrorText(errno)));
+    if (fd < 0) {
+        const int error = errno;
+        const std::string message = detail::openError(name, detail::systemErrorText(error));
+        if (error == ENOENT)
+            throw MissingFile(message);
+        throw DeckError(message);
+    }
     int error = 0;
     if (::fstat(fd, &info) != 0)
         error = errno;

@@ -98,6 +98,27 @@ void enterFolder(const std::wstring& folder)
             detail::folderError(detail::narrow(CP_ACP, folder), detail::systemErrorText(GetLastError())));
 }
 
+FolderName workingFolder()
+{
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), &buffer[0]);
+        if (length == 0)
+            return FolderName();
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return buffer;
+        }
+        buffer.assign(length, L'\0');
+    }
+}
+
+bool isFolder(const FolderName& folder)
+{
+    const DWORD attributes = folder.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(folder.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 namespace detail {
 
 std::vector<std::string> folderNames(const std::string& folder)
@@ -128,8 +149,13 @@ std::string whyFolderKeepsFiles(const std::string&)
 FileReader::FileReader(const std::string& name)
 {
     HANDLE file = detail::openExclusive(detail::widePath(name), GENERIC_READ, OPEN_EXISTING);
-    if (file == INVALID_HANDLE_VALUE)
-        throw DeckError(detail::openError(name, detail::systemErrorText(GetLastError())));
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const std::string message = detail::openError(name, detail::systemErrorText(error));
+        if (error == ERROR_FILE_NOT_FOUND)
+            throw MissingFile(message);
+        throw DeckError(message);
+    }
     // A device name (NUL, COM1, CON...) or a pipe opens like a file but
     // gives no card list: a console would wait for typing.
     LARGE_INTEGER size{};

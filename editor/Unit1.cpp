@@ -6,6 +6,7 @@
 #include "deck_text.h"
 #include "edit_step.h"
 #include "file_system.h"
+#include "folder_choice.h"
 #include "frozen_panes.h"
 #include "grid_accessible.h"
 #include "grid_geometry.h"
@@ -15,6 +16,7 @@
 #include "save_status.h"
 #include "sentences.h"
 #include "shown_text.h"
+#include "start_panel.h"
 #include "window_setup.h"
 #include "zoom.h"
 
@@ -25,6 +27,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -64,6 +68,8 @@ const QKeySequence SaveAndKeepEditingKey(Qt::CTRL | Qt::Key_S);
 const QKeySequence ExitKey(Qt::CTRL | Qt::Key_Q);
 const QKeySequence CopyAsTextKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 const QKeySequence PasteTextKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+const QKeySequence OpenKey(Qt::CTRL | Qt::Key_O);
+const QKeySequence ReadAgainKey(Qt::Key_F5);
 const QKeySequence NextRegionKey(Qt::Key_F6);
 const QKeySequence PreviousRegionKey(Qt::SHIFT | Qt::Key_F6);
 const QKeySequence ZoomInKey(Qt::CTRL | Qt::Key_Equal);
@@ -156,13 +162,12 @@ private:
 } // namespace
 
 TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
-    : QMainWindow(parent),
-      folder_(folder), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
-                                       // A step's cells are those it changed, each once.
-                                       grid()->cellsChanged(cells);
-                                       status_->cellsChanged(cells);
-                                       status_->showMessage(said);
-                                   }}
+    : QMainWindow(parent), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
+                                           // A step's cells are those it changed, each once.
+                                           grid()->cellsChanged(cells);
+                                           status_->cellsChanged(cells);
+                                           status_->showMessage(said);
+                                       }}
 {
     // Before the grid exists, so that Qt never builds it a plain widget's
     // interface; installing it again changes nothing.
@@ -216,17 +221,95 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(grid(), &GridView::focusedCellChanged, status_,
             [this](int, int deck) { status_->setFocusedDeck(deck); });
 
-    startup();
+    setAcceptDrops(true);
+
     connectGridEditing();
+    readFolder(folder, false);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::readFolder(const deck::platform::FolderName& folder, bool keepEdits)
+{
+    if (!folder.empty()) {
+        bool entered = false;
+        runHandler([&] {
+            deck::platform::enterFolder(folder);
+            entered = true;
+        });
+        // Not entered: the window keeps the character it had; at the start,
+        // none, and the status bar says why.
+        if (!entered) {
+            if (reached_ == editor::StartupStep::Begun)
+                showRead({});
+            return;
+        }
+    }
+    const deck::DeckTable edited = table;
+    const deck::DeckTable saved = savedTable_;
+    const GridButton framed = grid()->focusedButton();
+    dropCharacter();
+    readFiles();
     savedTable_ = table;
-    orderTabs();
-    layOutControls();
+    if (keepEdits) {
+        // Over the counts just read; the grid paints the table as it is
+        // then, and the status bar reads it below.
+        std::vector<int> kept;
+        for (int deck = 1; deck <= deck::DeckCount; ++deck) {
+            bool keptAny = false;
+            for (int row = 1; row <= deck::CardRowCount && row < cards.size(); ++row) {
+                if (edited.count(row, deck) == saved.count(row, deck))
+                    continue;
+                table.setCount(row, deck, edited.count(row, deck));
+                keptAny = keptAny || table.count(row, deck) != savedTable_.count(row, deck);
+            }
+            if (keptAny)
+                kept.push_back(deck);
+        }
+        startupNotices_.prepend(editor::readAgainText(kept));
+    }
+    showRead(keepEdits ? framed : GridButton{});
+    if (reached_ >= editor::StartupStep::CardFileRead)
+        editor::rememberFolder(deck::platform::workingFolder());
+}
+
+void TForm1::dropCharacter()
+{
+    // Comparing ends with the decks compared.
+    grid()->setComparedDeck(0);
+    grid()->clearModel();
+    for (int d = 1; d <= deck::DeckCount; ++d)
+        status_->setHeader(d, nullptr);
+    for (QLabel*& label : headerLabels) {
+        delete label;
+        label = nullptr;
+    }
+    for (DButton*& button : emptyButtons) {
+        delete button;
+        button = nullptr;
+    }
+    lastEmpty_ = nullptr;
+    cards.clear();
+    table = deck::DeckTable();
+    savedTable_ = table;
+    snapshot_ = deck::FolderSnapshot();
+    history_->clear();
+    startupNotices_.clear();
+    cardFileMissing_ = false;
+    setWindowTitle(DesignedTitle);
+}
+
+void TForm1::showRead(const GridButton& framed)
+{
     for (int d = 1; d <= deck::DeckCount; ++d) {
-        status_->setHeader(d, headerLabels[d + 1]);
-        status_->watch(headerLabels[d + 1], d);
+        QLabel* header = headerLabels[d + 1];
+        status_->setHeader(d, header);
+        status_->watch(header, d);
         status_->watch(emptyButtons[d], d);
-        for (QWidget* widget :
-             {static_cast<QWidget*>(headerLabels[d + 1]), static_cast<QWidget*>(emptyButtons[d])}) {
+        // A deck's header selects its column.
+        if (header != nullptr)
+            new LeftClick(header, [this, d] { grid()->selectDeck(d); });
+        for (QWidget* widget : {static_cast<QWidget*>(header), static_cast<QWidget*>(emptyButtons[d])}) {
             if (widget == nullptr)
                 continue;
             widget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -234,12 +317,96 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
                     [this, widget, d](const QPoint& pos) { showContextMenu(widget->mapToGlobal(pos), d); });
         }
     }
-    status_->refreshAll(reached_);
+    const bool noCards = reached_ < editor::StartupStep::CardFileRead;
+    // In the grid's place while no card list is read; made the first time
+    // it is, as most starts find a character.
+    if (noCards && startPanel_ == nullptr) {
+        startPanel_ = new StartPanel(panes_);
+        startPanel_->openButton()->setToolTip(withKey(QStringLiteral("Opens the folder dialog"), OpenKey));
+        connect(startPanel_, &StartPanel::openWanted, this, &TForm1::chooseAndOpen);
+        connect(startPanel_, &StartPanel::recentChosen, this, &TForm1::openAnother);
+        panes_->setStandIn(startPanel_);
+    }
+    if (noCards)
+        startPanel_->setRecentFolders(editor::recentFolders());
+    if (startPanel_ != nullptr)
+        startPanel_->setVisible(noCards);
+    orderTabs();
+    layOutControls();
+    status_->refreshAll(reached_, missingFrom());
     for (const QString& notice : startupNotices_)
         status_->addStartupNotice(notice);
+    if (isVisible())
+        placeFocus(framed);
 }
 
-TForm1::~TForm1() = default;
+void TForm1::placeFocus(const GridButton& framed)
+{
+    // On the grid's first "+", so that a first Enter adds a card rather
+    // than saving and closing; without a grid, on the way to a character.
+    if (grid()->hasRow(framed.row))
+        grid()->focusButton(framed);
+    else if (grid()->firstButton().isValid())
+        grid()->focusButton(grid()->firstButton());
+    else if (startPanelShown())
+        startPanel_->openButton()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::startPanelShown() const
+{
+    return startPanel_ != nullptr && !startPanel_->isHidden();
+}
+
+QString TForm1::missingFrom() const
+{
+    return cardFileMissing_ ? editor::shownFolder(deck::platform::workingFolder()) : QString();
+}
+
+void TForm1::chooseAndOpen()
+{
+    runHandler([this] {
+        // Beside this character, among the others, where one is open.
+        const QString chosen = editor::chooseFolder(this, reached_ >= editor::StartupStep::CardFileRead);
+        if (!chosen.isEmpty())
+            openAnother(editor::folderNamed(chosen));
+    });
+}
+
+void TForm1::openAnother(const deck::platform::FolderName& folder)
+{
+    runHandler([&] {
+        if (mayQuit())
+            readFolder(folder, false);
+    });
+}
+
+void TForm1::readAgain()
+{
+    runHandler([this] { readFolder({}, true); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (editor::droppedFolder(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (editor::droppedFolder(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> folder = editor::droppedFolder(event->mimeData());
+    if (!folder)
+        return;
+    event->acceptProposedAction();
+    // Once the drop is over: the question and the reading may show boxes,
+    // which the system's drag would otherwise wait on.
+    QTimer::singleShot(0, this, [this, name = editor::folderNamed(*folder)] { openAnother(name); });
+}
 
 void TForm1::buildHistory()
 {
@@ -271,8 +438,14 @@ void TForm1::buildHistory()
     saveKeepAction = new QAction(QStringLiteral("Save and keep editing"), this);
     saveKeepAction->setShortcut(SaveAndKeepEditingKey);
     connect(saveKeepAction, &QAction::triggered, this, &TForm1::saveAndKeepEditing);
+    readAgainAction = new QAction(editor::readAgainMenuText(), this);
+    readAgainAction->setShortcut(ReadAgainKey);
+    connect(readAgainAction, &QAction::triggered, this, &TForm1::readAgain);
+    openAction = new QAction(editor::openFolderMenuText(), this);
+    openAction->setShortcut(OpenKey);
+    connect(openAction, &QAction::triggered, this, &TForm1::chooseAndOpen);
     // Their keys work anywhere in the window.
-    addActions({undoAction, redoAction, saveKeepAction});
+    addActions({undoAction, redoAction, saveKeepAction, readAgainAction, openAction});
 }
 
 void TForm1::showContextMenu(const QPoint& globalPos, int deck)
@@ -294,6 +467,9 @@ void TForm1::showContextMenu(const QPoint& globalPos, int deck)
     if (!menu->actions().constLast()->isSeparator())
         menu->addSeparator();
     menu->addAction(saveKeepAction);
+    menu->addSeparator();
+    menu->addAction(readAgainAction);
+    menu->addAction(openAction);
     menu->popup(globalPos);
 }
 
@@ -308,17 +484,22 @@ template <typename Handler> void TForm1::runHandler(Handler handler)
     // and the window goes on in the state the handler left.
     try {
         handler();
+    } catch (const deck::ShortCardList& error) {
+        // Said as what to write in the file, not as the list's index; with
+        // no card list read, what stopped its reading.
+        editor::reportError(reached_ < editor::StartupStep::CardFileRead
+                                ? editor::startupStoppedText(reached_, missingFrom())
+                                : editor::shortCardListError(error.entries()),
+                            isVisible() ? this : nullptr);
     } catch (const std::exception& error) {
         editor::reportError(editor::shownSystemText(error.what()), isVisible() ? this : nullptr);
     }
 }
 
-void TForm1::startup()
+void TForm1::readFiles()
 {
+    reached_ = editor::StartupStep::FolderEntered;
     runHandler([this] {
-        if (!folder_.empty())
-            deck::platform::enterFolder(folder_);
-        reached_ = editor::StartupStep::FolderEntered;
         // Before anything is read, so the window never shows a pair of
         // files from two Saves. Files that could not be removed do not stop
         // the folder being read.
@@ -327,11 +508,20 @@ void TForm1::startup()
                         << editor::leftoverText(leftovers);
         snapshot_ = deck::takeFolderSnapshot();
         reached_ = editor::StartupStep::SaveRepaired;
-        deck::readCardList(deck::CardFileName, cards);
+        try {
+            deck::readCardList(deck::CardFileName, cards);
+        } catch (const deck::MissingFile&) {
+            cardFileMissing_ = true;
+            throw;
+        }
         reached_ = editor::StartupStep::CardFileRead;
         editor::setLiteralTitle(this, editor::shownEntry(cards, 0));
-        random = std::make_unique<deck::ClockSeededRandom>();
-        placeWindow();
+        if (!random)
+            random = std::make_unique<deck::ClockSeededRandom>();
+        if (!placed_) {
+            placed_ = true;
+            placeWindow();
+        }
         deck::loadDeckTable(deck::DeckFileName, table);
         reached_ = editor::StartupStep::DeckFileRead;
         buildHeaderLabels();
@@ -379,7 +569,7 @@ void TForm1::showEvent(QShowEvent* event)
     // button into its room, which it has once shown.
     if (!focusPlaced_) {
         focusPlaced_ = true;
-        grid()->focusButton(grid()->firstButton());
+        placeFocus({});
     }
     if (wantedOuterSize_.isEmpty())
         return;
@@ -406,6 +596,8 @@ void TForm1::buildHeaderLabels()
         auto* label = new QLabel(i == 1 ? panes_->cornerPane() : panes_->deckHeaderPane());
         label->setTextFormat(Qt::PlainText);
         label->setText(i == 1 ? QString(5, u' ') : deckHeading(i - 1));
+        // Made again when the folder is read again, in a window shown.
+        label->show();
         headerLabels[i] = label;
     }
 }
@@ -448,6 +640,7 @@ void TForm1::buildEmptyButtons()
         };
         pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
+        button->show();
         emptyButtons[d] = button;
     }
 }
@@ -521,6 +714,10 @@ void TForm1::orderTabs()
     };
     follow(Button2);
     follow(Button3);
+    if (startPanel_ != nullptr) {
+        for (QWidget* button : startPanel_->shownButtons())
+            follow(button);
+    }
     follow(grid());
     for (int d = 1; d <= deck::DeckCount; ++d)
         follow(emptyButtons[d]);
@@ -688,10 +885,6 @@ void TForm1::connectGridEditing()
     connect(grid(), &GridView::fillRequested, this, &TForm1::fillSelected);
     connect(grid(), &GridView::countRefused, this,
             [this](const QString& typed) { status_->showMessage(editor::refusedCountText(typed)); });
-    // A deck's header selects its column.
-    for (int d = 1; d <= deck::DeckCount; ++d)
-        if (headerLabels[d + 1] != nullptr)
-            new LeftClick(headerLabels[d + 1], [this, d] { grid()->selectDeck(d); });
 }
 
 void TForm1::setRangeCounts(const GridRange& range, const std::function<std::int32_t(int, int)>& countOf,
@@ -945,7 +1138,7 @@ void TForm1::moveToRegion(bool forward)
     const auto regionOf = [this](QWidget* widget) {
         if (widget == Button1 || widget == Button2 || widget == Button3)
             return 0;
-        if (widget == grid())
+        if (widget == grid() || (startPanel_ != nullptr && startPanel_->isAncestorOf(widget)))
             return 1;
         if (qobject_cast<DButton*>(widget) != nullptr)
             return 2;
@@ -957,6 +1150,10 @@ void TForm1::moveToRegion(bool forward)
             return true;
         }
         if (region == 1) {
+            if (startPanelShown()) {
+                startPanel_->openButton()->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
             const GridButton framed = grid()->focusedButton();
             if (!framed.isValid() && !grid()->firstButton().isValid())
                 return false;

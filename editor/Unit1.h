@@ -25,6 +25,7 @@ class FrozenPanes;
 class QMenu;
 class QUndoStack;
 class SaveStatus;
+class StartPanel;
 
 // An "Empty" button over the column of its deck.
 class DButton : public QPushButton {
@@ -39,11 +40,13 @@ protected:
     bool event(QEvent* event) override;
 };
 
-// The program's one window. Creating it runs startup; the controls built
-// there, the card list, the deck table and the random source live with it.
-// The tables of controls are indexed from 1 and hold null until built; the
-// grid's names, counts and "+" and "-" buttons are painted by one view, which
-// reads the card list and the table and is told which cells an edit changed.
+// The program's one window. Creating it reads the character's folder; the
+// controls built for the character, the card list, the deck table and the
+// random source live with it. Opening another folder, or reading this one
+// again, goes the same way as the start. The tables of controls are indexed
+// from 1 and hold null until built; the grid's names, counts and "+" and
+// "-" buttons are painted by one view, which reads the card list and the
+// table and is told which cells an edit changed.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,7 +55,15 @@ public:
     explicit TForm1(const deck::platform::FolderName& folder = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void startup();
+    // Ctrl+O: the folder dialog, then that folder opened.
+    void chooseAndOpen();
+    // Another character's folder, as if the program were started there;
+    // where counts are not saved, after the question Exit asks.
+    void openAnother(const deck::platform::FolderName& folder);
+    // F5: this folder read again as at the start, keeping the unsaved counts
+    // of the rows the card list still has.
+    void readAgain();
+
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -82,6 +93,9 @@ public:
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
     QAction* saveKeepAction = nullptr;
+    // Open another character (Ctrl+O), read the folder again (F5).
+    QAction* openAction = nullptr;
+    QAction* readAgainAction = nullptr;
 
     std::array<QLabel*, 16> headerLabels{};
     std::array<DButton*, 15> emptyButtons{};
@@ -90,9 +104,32 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The close box asks first, as Exit does, when counts are not saved.
     void closeEvent(QCloseEvent* event) override;
+    // A folder, or a names.txt, dropped on the window opens that folder.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     template <typename Handler> void runHandler(Handler handler);
+    // The one way a character is read, at the start and after: the folder
+    // entered (where that fails the window stays as it was), an interrupted
+    // Save put right, the card list, the title, the decks, the grid and the
+    // status bar, the history afresh. keepEdits keeps the unsaved counts of
+    // the rows the new card list has.
+    void readFolder(const deck::platform::FolderName& folder, bool keepEdits);
+    // Lets go of everything read of the character, as before any was.
+    void dropCharacter();
+    // The steps of the start that read the files, as far as they get.
+    void readFiles();
+    // What was read shown: the controls tied to the decks, the tab order,
+    // the status bar, the start panel where no card list was read. The
+    // focus goes back to the framed button where the grid still has it.
+    void showRead(const GridButton& framed);
+    void placeFocus(const GridButton& framed);
+    bool startPanelShown() const;
+    // The folder, as shown, whose card file was not there when last read;
+    // empty where it was there.
+    QString missingFrom() const;
     void placeWindow();
     // always: even when the frame is the one it was last applied for.
     void applyOuterSize(bool always);
@@ -152,7 +189,6 @@ private:
     // F6 and Shift+F6: the command buttons, the grid, the "Empty" buttons.
     void moveToRegion(bool forward);
 
-    const deck::platform::FolderName folder_;
     deck::CardList cards;
     deck::DeckTable table;
     // The counts as last read or saved: what quitting would not lose.
@@ -164,8 +200,15 @@ private:
     // What start-up's repair of an interrupted Save did and could not
     // remove, for the status bar.
     QStringList startupNotices_;
+    // The card file was not there at all when it was last read.
+    bool cardFileMissing_ = false;
+    // The window took its start-up size and place, the first time a card
+    // list was read; later ones keep where the user has it.
+    bool placed_ = false;
 
     FrozenPanes* panes_ = nullptr;
+    // Null until a reading found no card list.
+    StartPanel* startPanel_ = nullptr;
     SaveStatus* status_ = nullptr;
     QUndoStack* history_ = nullptr;
     EditTarget editTarget_;

@@ -94,7 +94,20 @@ void FrozenPanes::layOut()
         pane->clip->setGeometry(pane->area);
         pane->content->resize(contentWidth);
     }
+    if (standIn_ != nullptr) {
+        // Under the first command, Save, where the "Empty" buttons would be.
+        const QPoint place(8, grid::EmptyTop);
+        standIn_->setGeometry(QRect(place, standIn_->sizeHint().boundedTo(QSize(shownWidth, shownHeight) -
+                                                                          QSize(place.x(), place.y()))));
+        standIn_->raise();
+    }
     applyScroll();
+}
+
+void FrozenPanes::setStandIn(QWidget* standIn)
+{
+    standIn_ = standIn;
+    layOut();
 }
 
 void FrozenPanes::applyScroll()

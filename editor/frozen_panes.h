@@ -35,6 +35,11 @@ public:
     // moving part of the view.
     void ensureVisible(const QRect& rect);
 
+    // What stands in the grid's place while it has no rows, below the
+    // commands, as large as it asks to be within the view; it does not
+    // scroll. Null for none; the panes do not own it.
+    void setStandIn(QWidget* standIn);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -58,5 +63,6 @@ private:
     Pane corner_;
     QScrollBar* horizontal_ = nullptr;
     QScrollBar* vertical_ = nullptr;
+    QWidget* standIn_ = nullptr;
     QSize contentSize_;
 };

@@ -128,12 +128,37 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     });
 }
 
-void GridView::setModel(const deck::CardList& cards, const deck::DeckTable& table)
+void GridView::dropRows()
 {
-    cards_ = &cards;
-    table_ = &table;
+    closeEditor();
+    const bool hadRows = !addedRows_.empty();
     rows_.fill(Row{});
     addedRows_.clear();
+    hovered_ = hoveredCell_ = pressed_ = GridButton{};
+    pressedDown_ = pressedByKey_ = dragging_ = false;
+    selected_ = false;
+    // Screen readers read the table anew rather than what they kept of it.
+    if (hadRows && QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
+}
+
+void GridView::clearModel()
+{
+    dropRows();
+    cards_ = nullptr;
+    table_ = nullptr;
+    focused_ = GridButton{};
+    setFocusPolicy(Qt::NoFocus);
+    update();
+}
+
+void GridView::setModel(const deck::CardList& cards, const deck::DeckTable& table)
+{
+    dropRows();
+    cards_ = &cards;
+    table_ = &table;
     // Also where the card list lacks a row: the rows before it are shown.
     const auto shown = qScopeGuard([this] {
         if (!hasRow(focused_.row))

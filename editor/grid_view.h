@@ -97,6 +97,9 @@ public:
     // "List index out of bounds" at the first one missing; the rows before it
     // are shown.
     void setModel(const deck::CardList& cards, const deck::DeckTable& table);
+    // Shows no rows, as before any model was given: the character's folder
+    // is read anew or another is opened.
+    void clearModel();
     // Null until the model is given.
     const deck::DeckTable* table() const { return table_; }
     // The table's counts of these cells changed, each cell named once:
@@ -266,6 +269,9 @@ private:
         std::optional<QFont> elidedFont;
     };
 
+    // Lets go of the rows shown and of everything held on them: the frame,
+    // the selection, a press, the open count editor.
+    void dropRows();
     int textHeight() const;
     // The table's count of a shown cell; 0 elsewhere.
     std::int32_t count(int row, int deck) const;

@@ -28,13 +28,18 @@ SaveStatus::SaveStatus(const deck::CardList& cards, const deck::DeckTable& table
 
 void SaveStatus::setHeader(int deck, QLabel* header)
 {
-    if (deck >= 1 && deck <= deck::DeckCount)
-        headers_[deck] = header;
+    if (deck < 1 || deck > deck::DeckCount)
+        return;
+    headers_[deck] = header;
+    // A new label is drawn as its pane gives it.
+    markShown_[deck] = false;
 }
 
-void SaveStatus::refreshAll(editor::StartupStep reached)
+void SaveStatus::refreshAll(editor::StartupStep reached, const QString& missingFrom)
 {
     reached_ = reached;
+    missingFrom_ = missingFrom;
+    notices_.clear();
     // Validation looks at all 50 rows and fails on a shorter list.
     hasPreviews_ = cards_.size() > deck::CardRowCount;
     if (hasPreviews_)
@@ -106,6 +111,7 @@ void SaveStatus::watch(QWidget* widget, int deck)
         return;
     watched_.insert(widget, deck);
     widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, [this](QObject* gone) { watched_.remove(gone); });
 }
 
 bool SaveStatus::eventFilter(QObject* watched, QEvent* event)
@@ -183,7 +189,7 @@ void SaveStatus::show()
 QString SaveStatus::summaryText() const
 {
     // No count can be told of a card file that was never read.
-    const QString stopped = editor::startupStoppedText(reached_);
+    const QString stopped = editor::startupStoppedText(reached_, missingFrom_);
     if (!stopped.isEmpty())
         return stopped;
     if (!hasPreviews_)

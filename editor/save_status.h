@@ -37,12 +37,15 @@ public:
     SaveStatus(const deck::CardList& cards, const deck::DeckTable& table, QStatusBar* bar, QObject* parent);
 
     // The label over a deck's column, marked as Save's fate for the deck
-    // says; none until it is given.
+    // says; none until it is given, or after null.
     void setHeader(int deck, QLabel* header);
 
-    // Every deck looked at anew, after start-up, which got as far as
-    // reached: with the deck file read, the grid was built.
-    void refreshAll(editor::StartupStep reached = editor::StartupStep::DeckFileRead);
+    // Every deck looked at anew, after start-up (or a reading again of the
+    // folder), which got as far as reached: with the deck file read, the
+    // grid was built. The start-up notices of an earlier start go. Where
+    // the card file was not there at all, missingFrom names the folder.
+    void refreshAll(editor::StartupStep reached = editor::StartupStep::DeckFileRead,
+                    const QString& missingFrom = QString());
     // Counts changed, or an edit was made that changed none: the first
     // ends the start-up notices.
     void cellsChanged(const deck::CellList& cells);
@@ -80,6 +83,7 @@ private:
     // The bar's right part.
     QLabel* summary_;
     editor::StartupStep reached_ = editor::StartupStep::DeckFileRead;
+    QString missingFrom_;
     deck::SavePreview previews_{};
     // Save can be previewed: the card list has every row.
     bool hasPreviews_ = false;

@@ -279,12 +279,24 @@ QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::Sh
 
 QString shortCardListText(int entries)
 {
-    return QLatin1String(deck::CardFileName) + QStringLiteral(" has ") + amount(entries, "entry", "entries") +
-           QStringLiteral("; it needs the title and ") + QString::number(deck::CardRowCount) +
-           QStringLiteral(" rows");
+    const QString rows = QString::number(deck::CardRowCount);
+    // The first entry is the title: a list without one has no rows either.
+    if (entries == 0)
+        return QLatin1String(deck::CardFileName) +
+               QStringLiteral(" is empty; write the title, then a name or || for each of the ") + rows +
+               QStringLiteral(" rows");
+    return QLatin1String(deck::CardFileName) + QStringLiteral(" has ") +
+           amount(entries - 1, "card row", "card rows") +
+           QStringLiteral("; write || for each row without a card, up to row ") + rows;
 }
 
-QString startupStoppedText(editor::StartupStep reached)
+QString shortCardListError(int entries)
+{
+    return shortCardListText(entries) + QStringLiteral(". Then press F5 to read the folder again: your "
+                                                       "changes are kept");
+}
+
+QString startupStoppedText(editor::StartupStep reached, const QString& missingFrom)
 {
     const QString stopped = QStringLiteral("Start-up stopped: ");
     switch (reached) {
@@ -293,6 +305,8 @@ QString startupStoppedText(editor::StartupStep reached)
     case editor::StartupStep::FolderEntered:
         return stopped + QStringLiteral("an interrupted Save could not be put right");
     case editor::StartupStep::SaveRepaired:
+        if (!missingFrom.isEmpty())
+            return QLatin1String(deck::CardFileName) + QStringLiteral(" is missing from ") + missingFrom;
         return stopped + QLatin1String(deck::CardFileName) + QStringLiteral(" could not be read");
     case editor::StartupStep::CardFileRead:
     case editor::StartupStep::DeckFileRead:
@@ -453,21 +467,53 @@ QString unreadLinesText(const QList<deck_text::Problem>& problems)
     return lines.join(u'\n');
 }
 
-QString quitQuestion(const std::vector<int>& changedDecks)
+namespace {
+
+// "PAL 3", "PAL 3 and AI", "Default, PAL 3 and AI".
+QString deckListText(const std::vector<int>& decks)
 {
     QString names;
-    for (std::size_t i = 0; i < changedDecks.size(); ++i) {
-        const QString separator = i == 0                         ? QString()
-                                  : i + 1 == changedDecks.size() ? QStringLiteral(" and ")
-                                                                 : QStringLiteral(", ");
-        names += separator + deckName(changedDecks[i]);
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        const QString separator = i == 0                  ? QString()
+                                  : i + 1 == decks.size() ? QStringLiteral(" and ")
+                                                          : QStringLiteral(", ");
+        names += separator + deckName(decks[i]);
     }
-    return u"Quit without saving? Your changes to " % names % u" will be lost.";
+    return names;
+}
+
+} // namespace
+
+QString quitQuestion(const std::vector<int>& changedDecks)
+{
+    return u"Quit without saving? Your changes to " % deckListText(changedDecks) % u" will be lost.";
 }
 
 QString quitAnswerText()
 {
     return QStringLiteral("Quit without saving");
+}
+
+QString openFolderMenuText()
+{
+    return QStringLiteral("Open another character\u2026");
+}
+
+QString readAgainMenuText()
+{
+    return QStringLiteral("Read the folder again");
+}
+
+QString chooseFolderTitle()
+{
+    return QStringLiteral("Open a character folder");
+}
+
+QString readAgainText(const std::vector<int>& keptDecks)
+{
+    if (keptDecks.empty())
+        return readAgainMenuText();
+    return readAgainMenuText() + u", keeping your changes to " % deckListText(keptDecks);
 }
 
 QString undoneText(const QString& step)

@@ -93,13 +93,27 @@ QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::Sh
 // The zoom the window now shows ("Zoom 150%").
 QString zoomText(int percent);
 
-// Why Save cannot run on a card list without all 50 rows ("names.txt has 30
-// entries; it needs the title and 50 rows").
+// Why Save cannot run on a card list without all 50 rows, as what to write
+// ("names.txt has 30 card rows; write || for each row without a card, up to
+// row 50"), for the status bar; and the error box's, which says how to go on
+// once it is written.
 QString shortCardListText(int entries);
+QString shortCardListError(int entries);
 
 // What stopped start-up before it read the card file ("Start-up stopped:
-// names.txt could not be read"); empty once the card file was read.
-QString startupStoppedText(editor::StartupStep reached);
+// names.txt could not be read"); empty once the card file was read. Where
+// the card file is not there at all, missingFrom names the folder that lacks
+// it ("names.txt is missing from /home/ann").
+QString startupStoppedText(editor::StartupStep reached, const QString& missingFrom = QString());
+
+// The window's ways to another character and back to this one's files: the
+// keys' entries, the folder dialog's title, and what a reading again kept of
+// the unsaved counts ("Read the folder again, keeping your changes to PAL 3
+// and AI").
+QString openFolderMenuText();
+QString readAgainMenuText();
+QString chooseFolderTitle();
+QString readAgainText(const std::vector<int>& keptDecks);
 
 // Start-up could not read the deck file: no grid was built, and Save writes
 // both files from zero counts.

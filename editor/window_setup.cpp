@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QResource>
+#include <QSettings>
 #include <QStringList>
 #include <QThreadPool>
 #include <QWidget>
@@ -57,6 +58,12 @@ QString tahomaFamily()
 }
 
 } // namespace
+
+QSettings userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("deckedit"),
+                     QStringLiteral("deckedit"));
+}
 
 QFont windowFont()
 {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QString>
 
+class QSettings;
 class QWidget;
 
 namespace editor {
@@ -14,6 +15,13 @@ namespace editor {
 // The settings that hold for the whole program, made once its application
 // object exists and before the window.
 void setUpProgram();
+
+// The user's own settings (the zoom, the folders opened lately): an ini
+// file in the same form on every system, in the user's folder for them (on
+// Windows the roaming application data), never in a character's folder. A
+// test points it elsewhere with QSettings::setPath, as it cannot the
+// registry.
+QSettings userSettings();
 
 // Tahoma 8 pt: the system's, or else the copy Wine's fonts bring, loaded for
 // this program alone. Without either, a sans serif whose 11-pixel characters

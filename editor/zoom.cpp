@@ -1,6 +1,7 @@
 #include "zoom.h"
 
 #include "grid_geometry.h"
+#include "window_setup.h"
 
 #include <QSettings>
 
@@ -12,14 +13,6 @@ namespace editor {
 namespace {
 
 const QString ZoomKey = QStringLiteral("window/zoom");
-
-// An INI file in the user's folder for settings on every system: a test
-// can point it elsewhere (QSettings::setPath), as it cannot the registry.
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("deckedit"),
-                     QStringLiteral("deckedit"));
-}
 
 } // namespace
 

@@ -128,8 +128,10 @@ TEST(CardList, EntryByNumberAndNameTests)
     try {
         list.entry(5);
         FAIL() << "no error";
-    } catch (const DeckError& e) {
+    } catch (const ShortCardList& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds (5)");
+        // What the window words its advice by: the title and four rows.
+        EXPECT_EQ(e.entries(), 5);
     }
     EXPECT_THROW(list.hasCard(-1), DeckError);
 }
@@ -195,9 +197,25 @@ TEST_F(CardFileTest, MissingFileNamesItsFullPathAndTheCause)
     try {
         readCardList(CardFileName, list);
         FAIL() << "no error";
-    } catch (const DeckError& e) {
+    } catch (const MissingFile& e) {
         EXPECT_EQ(e.what(),
                   "Cannot open file \"" + test::pathInFolder("names.txt") + "\". " + test::NoSuchFileText);
+    }
+}
+
+// A folder in the file's place is there, only not readable: the window
+// must not say the file is missing.
+TEST_F(CardFileTest, AFolderInItsPlaceIsNoMissingFile)
+{
+    test::makeFolder("names.txt");
+    CardList list;
+    try {
+        readCardList(CardFileName, list);
+        FAIL() << "no error";
+    } catch (const MissingFile&) {
+        FAIL() << "taken for a missing file";
+    } catch (const DeckError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot open file"), std::string::npos) << e.what();
     }
 }
 

@@ -37,7 +37,21 @@ TEST_F(EnterFolder, FolderNamedOutsideTheSystemsCharacterSetIsEntered)
     platform::enterFolder(name);
     test::writeFile("names.txt", "Title A B");
     EXPECT_TRUE(std::filesystem::exists(folderPath / "names.txt"));
+    // Told back whole, as the window keeps it among the folders opened.
+    EXPECT_EQ(platform::workingFolder(), folderPath.native());
+    EXPECT_TRUE(platform::isFolder(platform::workingFolder()));
     std::filesystem::current_path(folder());
+}
+
+TEST_F(EnterFolder, OnlyAFolderThatIsThereIsAFolder)
+{
+    test::makeFolder("character");
+    test::writeFile("a file", "not a folder");
+    const std::filesystem::path here(folder());
+    EXPECT_TRUE(platform::isFolder((here / "character").native()));
+    EXPECT_FALSE(platform::isFolder((here / "a file").native()));
+    EXPECT_FALSE(platform::isFolder((here / "missing").native()));
+    EXPECT_FALSE(platform::isFolder(platform::FolderName()));
 }
 
 TEST_F(EnterFolder, FolderThatCannotBeEnteredIsNamedAndTheWorkingFolderStays)

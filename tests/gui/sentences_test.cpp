@@ -197,12 +197,24 @@ private slots:
 
     void whySaveCannotRunOrWhatItWrites()
     {
-        QCOMPARE(shortCardListText(30),
-                 QStringLiteral("names.txt has 30 entries; it needs the title and 50 rows"));
-        QCOMPARE(shortCardListText(1),
-                 QStringLiteral("names.txt has 1 entry; it needs the title and 50 rows"));
-        QCOMPARE(shortCardListText(0),
-                 QStringLiteral("names.txt has 0 entries; it needs the title and 50 rows"));
+        // The title and 30 rows; the title and one row; the title alone;
+        // nothing at all.
+        QCOMPARE(
+            shortCardListText(31),
+            QStringLiteral("names.txt has 30 card rows; write || for each row without a card, up to row 50"));
+        QCOMPARE(
+            shortCardListText(2),
+            QStringLiteral("names.txt has 1 card row; write || for each row without a card, up to row 50"));
+        QCOMPARE(
+            shortCardListText(1),
+            QStringLiteral("names.txt has 0 card rows; write || for each row without a card, up to row 50"));
+        QCOMPARE(
+            shortCardListText(0),
+            QStringLiteral("names.txt is empty; write the title, then a name or || for each of the 50 rows"));
+        QCOMPARE(
+            shortCardListError(31),
+            QStringLiteral("names.txt has 30 card rows; write || for each row without a card, up to row 50. "
+                           "Then press F5 to read the folder again: your changes are kept"));
         QCOMPARE(missingDeckFileText(),
                  QStringLiteral("No grid: deck.dat could not be read. Save will write both deck.dat and "
                                 "cfg.txt, the Default deck with one copy of each card that is not barred"));
@@ -216,9 +228,20 @@ private slots:
                  QStringLiteral("Start-up stopped: an interrupted Save could not be put right"));
         QCOMPARE(startupStoppedText(StartupStep::SaveRepaired),
                  QStringLiteral("Start-up stopped: names.txt could not be read"));
+        // Not there at all: which folder lacks it.
+        QCOMPARE(startupStoppedText(StartupStep::SaveRepaired, QStringLiteral("/home/ann")),
+                 QStringLiteral("names.txt is missing from /home/ann"));
         // Once names.txt was read, the card list's own text says what it lacks.
         QCOMPARE(startupStoppedText(StartupStep::CardFileRead), QString());
         QCOMPARE(startupStoppedText(StartupStep::DeckFileRead), QString());
+    }
+
+    void readingAgainSaysWhatItKept()
+    {
+        QCOMPARE(readAgainText({}), QStringLiteral("Read the folder again"));
+        QCOMPARE(readAgainText({4}), QStringLiteral("Read the folder again, keeping your changes to PAL 3"));
+        QCOMPARE(readAgainText({1, 4, 14}),
+                 QStringLiteral("Read the folder again, keeping your changes to Default, PAL 3 and AI"));
     }
 
     void namesTheStep()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -88,6 +89,8 @@ class StartFolderTest : public QObject {
 
 private:
     QTemporaryDir work;
+    // The user's settings, where the window keeps the folders it opened.
+    QTemporaryDir settings;
     QString startFolder;
     QStringList reports;
     QList<bool> shownAtReport;
@@ -96,6 +99,8 @@ private slots:
     void init()
     {
         QVERIFY(work.isValid());
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(work.path()));
         // The working folder has a card list of its own, which must not be

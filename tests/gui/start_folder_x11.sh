@@ -16,6 +16,9 @@ sample=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The folders the program opened are kept in the user's settings: here the
+# run's own, not the user's.
+export XDG_CONFIG_HOME="$work/config"
 failed=0
 
 # A copy of the sample whose card list is titled $2.

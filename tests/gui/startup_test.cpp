@@ -132,12 +132,13 @@ private slots:
         QCOMPARE(gridInterface(*form)->childCount(), 0);
         QCOMPARE(form->grid()->focusPolicy(), Qt::NoFocus);
 
-        // Save and AI Randomdeck fail at card row 1; Exit still ends.
+        // Save and AI Randomdeck fail, saying the card list is missing; Exit
+        // still ends.
         reports.clear();
         QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
         QCOMPARE(runLoop([&] { click(form->Button3); }), StillRunning);
-        QCOMPARE(reports, (QStringList{QStringLiteral("List index out of bounds (1)"),
-                                       QStringLiteral("List index out of bounds (1)")}));
+        const QString missing = QStringLiteral("names.txt is missing from ") + inFolder(QString()).chopped(1);
+        QCOMPARE(reports, (QStringList{missing + u'.', missing + u'.'}));
         QVERIFY(!QFile::exists("deck.dat"));
         QVERIFY(!QFile::exists("cfg.txt"));
         QCOMPARE(runLoop([&] { click(form->Button2); }, 5000), EndedByProgram);
@@ -155,8 +156,9 @@ private slots:
         QTest::addColumn<QString>("reported");
         QTest::addColumn<QString>("said");
         const QString unread = QStringLiteral("Start-up stopped: names.txt could not be read");
-        QTest::newRow("no names.txt")
-            << QString() << false << QStringList() << false << "Cannot open file" << unread;
+        // %1: the scratch folder.
+        QTest::newRow("no names.txt") << QString() << false << QStringList() << false << "Cannot open file"
+                                      << "names.txt is missing from %1";
         QTest::newRow("a folder named names.txt")
             << QString() << false << QStringList{"names.txt"} << false << "Cannot open file" << unread;
         QTest::newRow("a folder that cannot be entered")
@@ -190,7 +192,8 @@ private slots:
         QCOMPARE(reports.size(), 1);
         QVERIFY2(reports[0].startsWith(reported), qPrintable(reports[0]));
         QCOMPARE(gridInterface(*form)->childCount(), 0);
-        QCOMPARE(summaryText(*form), said);
+        QCOMPARE(summaryText(*form),
+                 QString(said).replace(QStringLiteral("%1"), inFolder(QString()).chopped(1)));
         QCOMPARE(statusText(*form), QString());
     }
 
@@ -198,10 +201,11 @@ private slots:
     {
         writeBytes("names.txt", " \r\n\t ");
         auto form = openWindow();
-        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (0)")});
-        // names.txt was read: its size is what Save lacks.
-        QCOMPARE(summaryText(*form),
-                 QStringLiteral("names.txt has 0 entries; it needs the title and 50 rows"));
+        // names.txt was read: what it lacks is what to write.
+        const QString toWrite =
+            QStringLiteral("names.txt is empty; write the title, then a name or || for each of the 50 rows");
+        QCOMPARE(reports, QStringList{shortListReport(toWrite)});
+        QCOMPARE(summaryText(*form), toWrite);
         QCOMPARE(form->windowTitle(), QStringLiteral("Character Configuration : Ostrid"));
         QCOMPARE(form->panes()->deckHeaderPane()->findChildren<QWidget*>().size(), 0);
     }
@@ -212,7 +216,9 @@ private slots:
         writeBytes("deck.dat", gridDecks());
         auto form = openWindow();
 
-        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (5)")});
+        const QString toWrite = shortListReport(
+            QStringLiteral("names.txt has 4 card rows; write || for each row without a card, up to row 50"));
+        QCOMPARE(reports, QStringList{toWrite});
         QCOMPARE(form->windowTitle(), QStringLiteral("Short"));
         checkStartupPlace(*form);
         QVERIFY(form->headerLabels[15] != nullptr);
@@ -232,7 +238,7 @@ private slots:
         QCOMPARE(toolTipOf(form->headerLabels[2]), QString());
         reports.clear();
         QCOMPARE(runLoop([&] { click(form->Button1); }), StillRunning);
-        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (5)")});
+        QCOMPARE(reports, QStringList{toWrite});
         QCOMPARE(readBytes("deck.dat"), gridDecks());
         QVERIFY(!QFile::exists("cfg.txt"));
     }

@@ -119,9 +119,10 @@ private slots:
         for (int row = 1; row <= 29; ++row)
             names << "C" + QByteArray::number(row);
         auto form = openWindow(cardFile("Short", names), someDecks());
-        QCOMPARE(reports, QStringList{QStringLiteral("List index out of bounds (30)")});
-        QCOMPARE(summaryText(*form),
-                 QStringLiteral("names.txt has 30 entries; it needs the title and 50 rows"));
+        const QString toWrite =
+            QStringLiteral("names.txt has 29 card rows; write || for each row without a card, up to row 50");
+        QCOMPARE(reports, QStringList{shortListReport(toWrite)});
+        QCOMPARE(summaryText(*form), toWrite);
         QTest::mouseMove(form->grid(), countAt(3, 2));
         QCOMPARE(statusText(*form), QString());
     }

@@ -143,7 +143,10 @@ private slots:
                                   "-",
                                   "Compare with PAL 3",
                                   "-",
-                                  "Save and keep editing"};
+                                  "Save and keep editing",
+                                  "-",
+                                  "Read the folder again",
+                                  "Open another character\u2026"};
         const QStringList ai = {"Empty AI",
                                 "Copy AI to",
                                 "-",
@@ -154,7 +157,10 @@ private slots:
                                 "-",
                                 "Compare with AI",
                                 "-",
-                                "Save and keep editing"};
+                                "Save and keep editing",
+                                "-",
+                                "Read the folder again",
+                                "Open another character\u2026"};
         const QStringList atRest = QStringList{"Undo (off)", "Redo (off)", "-"} + pal3;
         // Over a cell of PAL 3, its header and its "Empty" button.
         QMenu* menu = contextMenuAt(view, countAt(7, 4) + QPoint(2, 2));
@@ -165,8 +171,10 @@ private slots:
         closeMenu(menu);
         // Over the names no deck is meant.
         menu = contextMenuAt(view, QPoint(20, 110));
-        QCOMPARE(entries(menu), (QStringList{"Undo (off)", "Redo (off)", "-", "Copy all decks as text",
-                                             "Paste decks as text", "-", "Save and keep editing"}));
+        QCOMPARE(entries(menu),
+                 (QStringList{"Undo (off)", "Redo (off)", "-", "Copy all decks as text",
+                              "Paste decks as text", "-", "Save and keep editing", "-",
+                              "Read the folder again", QStringLiteral("Open another character\u2026")}));
         closeMenu(menu);
 
         // A name's "&" is shown as it is.

@@ -390,6 +390,13 @@ inline int runLoop(const std::function<void()>& action, int waitMs = 300)
     return QCoreApplication::exec();
 }
 
+// The error box of a card list short of rows: the status bar's advice of
+// what to write, then how to go on.
+inline QString shortListReport(const QString& advice)
+{
+    return advice + QStringLiteral(". Then press F5 to read the folder again: your changes are kept.");
+}
+
 // A file of the working folder as messages name it.
 inline QString inFolder(const QString& name)
 {

@@ -1,5 +1,6 @@
 #include "window_test_base.h"
 
+#include "folder_choice.h"
 #include "message_box.h"
 #include "window_driver.h"
 
@@ -30,6 +31,12 @@ void WindowSession::begin()
     questions.clear();
     notices.clear();
     answerYes = false;
+    folderAnswers.clear();
+    folderStarts.clear();
+    editor::setFolderChooser([this](const QString& start) {
+        folderStarts << QDir::toNativeSeparators(start);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    });
     editor::setBoxAnswerer([this](editor::BoxKind kind, const QString& title, const QString& text) {
         if (kind == editor::BoxKind::Question || kind == editor::BoxKind::Quit) {
             questions << text;
@@ -51,6 +58,7 @@ void WindowSession::begin()
 void WindowSession::end()
 {
     editor::setBoxAnswerer({});
+    editor::setFolderChooser({});
     QDir::setCurrent(startFolder_);
     folder_.reset();
     settings_.reset();

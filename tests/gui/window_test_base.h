@@ -20,7 +20,7 @@ class QAbstractButton;
 namespace window_driver {
 
 // One test's scratch folder, made the working directory, with the error
-// boxes and the questions caught.
+// boxes, the questions and the folder dialog caught, and settings of its own.
 class WindowSession {
 public:
     // The texts of the errors reported, their titles, and whether a window
@@ -34,13 +34,18 @@ public:
     // The notices shown, as of lines a paste did not take.
     QStringList notices;
     bool answerYes = false;
+    // What the folder dialog is to answer, one at a time (none left: the
+    // user cancelled), and the folder it was to start in each time.
+    QStringList folderAnswers;
+    QStringList folderStarts;
 
     void begin();
     void end();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
-    // The user's settings, the zoom among them, apart from the user's own.
+    // The user's settings, the zoom and the folders opened among them:
+    // each test's own, apart from the user's and the character's folder.
     std::unique_ptr<QTemporaryDir> settings_;
     QString startFolder_;
 };
@@ -58,6 +63,8 @@ protected:
     QStringList& questions = session.questions;
     QStringList& notices = session.notices;
     bool& answerYes = session.answerYes;
+    QStringList& folderAnswers = session.folderAnswers;
+    QStringList& folderStarts = session.folderStarts;
 
     void activate(TForm1& form);
 
