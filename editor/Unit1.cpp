@@ -34,7 +34,6 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -43,9 +42,6 @@
 namespace {
 
 const QString DesignedTitle = QStringLiteral("Character Configuration : Ostrid");
-const QString RulesText =
-    QStringLiteral("Each deck must include at least five different cards. No card can take "
-                   "up more than half of the deck.");
 const QSize StartupOuterSize(1100, 600);
 const QPoint StartupPlace(-4, 10);
 // A window manager frames the window some time after it is shown: the
@@ -148,8 +144,9 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     // The font is set before any control exists, so each takes it on
     // creation rather than through a change sent to every control.
     setFont(editor::windowFont());
-    // Tooltips too, where the platform would give them another font.
-    QToolTip::setFont(font());
+    // Tooltips too, where the platform would give them another font and
+    // colours.
+    editor::setToolTipLook(this);
     setWindowTitle(DesignedTitle);
     setWindowIcon(editor::programIcon());
     resize(952, 613);
@@ -163,7 +160,8 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     Label1 = new QLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(312, 16, 481, 13);
-    Label1->setText(RulesText);
+    Label1->setText(tr("Each deck must include at least five different cards. No card can take up more "
+                       "than half of the deck."));
     Label1->adjustSize();
 
     const auto makeCommand = [this](const QString& caption, int left, int width) {
@@ -171,8 +169,8 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
         button->setGeometry(left, 8, width, 25);
         return button;
     };
-    Button1 = makeCommand(QStringLiteral("Save"), 8, 75);
-    Button2 = makeCommand(QStringLiteral("Exit"), 168, 75);
+    Button1 = makeCommand(tr("Save"), 8, 75);
+    Button2 = makeCommand(tr("Exit"), 168, 75);
     Button3 = makeCommand(QStringLiteral("AI Randomdeck"), 853, 91);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -218,6 +216,14 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // A theme changed while the window is open: the tooltips follow it.
+    if (event->type() == QEvent::PaletteChange)
+        editor::setToolTipLook(this);
+    QMainWindow::changeEvent(event);
+}
 
 void TForm1::buildHistory()
 {

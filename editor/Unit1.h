@@ -82,6 +82,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The close box asks first, as Exit does, when counts are not saved.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     template <typename Handler> void runHandler(Handler handler);
