@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,7 +20,17 @@ using namespace window_driver;
 class LanguageTest : public WindowTestBase {
     Q_OBJECT
 
+private:
+    QString englishFamily;
+
 private slots:
+    void initTestCase()
+    {
+        WindowTestBase::init();
+        englishFamily = QFontInfo(openWindow(allRowsCards(), someDecks())->font()).family();
+        WindowTestBase::cleanup();
+    }
+
     void cleanup()
     {
         editor::useLanguage(QStringLiteral("en"));
@@ -72,6 +83,8 @@ private slots:
 
         auto form = openWindow(allRowsCards(), someDecks());
         QCOMPARE(QAccessible::queryAccessibleInterface(form->Button1)->text(QAccessible::Name), save);
+        // Latin letters keep the window's font in every language.
+        QCOMPARE(QFontInfo(form->font()).family(), englishFamily);
         // A box's buttons are Qt's.
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
