@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -83,7 +84,9 @@ QString tahomaFamily()
 // Without Tahoma: the system's user-interface font where it is a sans serif
 // the database has, else the first such font of those most systems carry.
 // A family the database lacks would be matched by Qt to anything, under
-// Wine to a serif with old-style digits.
+// Wine to a serif with old-style digits; so would a name the database knows
+// only as another's substitute, which is why each is taken only where it
+// matches a font of its own name.
 QString sansSerifFamily()
 {
     const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -97,7 +100,8 @@ QString sansSerifFamily()
     for (const QString& family : candidates) {
         const bool serif = family.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) &&
                            !family.contains(QStringLiteral("Sans"), Qt::CaseInsensitive);
-        if (!serif && !family.isEmpty() && QFontDatabase::hasFamily(family))
+        if (!serif && !family.isEmpty() && QFontDatabase::hasFamily(family) &&
+            QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0)
             return family;
     }
     return QStringLiteral("Sans Serif");
