@@ -34,7 +34,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
   exit 1
 fi
 
-"$root/scripts/install-missing.sh" cmake make g++ pkg-config libgtest-dev libuchardet-dev qt6-base-dev libgl-dev libxcb1-dev fonts-wine
+"$root/scripts/install-missing.sh" cmake make g++ pkg-config libgtest-dev libuchardet-dev qt6-base-dev \
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev fonts-wine fonts-ipafont-gothic
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j2 --target deckedit
 

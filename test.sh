@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/install-missing.sh cmake make g++ pkg-config libgtest-dev googletest \
-  libuchardet-dev qt6-base-dev libgl-dev libxcb1-dev fonts-wine xvfb xauth clang libclang-rt-14-dev \
+  libuchardet-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3 libgl-dev libxcb1-dev \
+  fonts-wine xvfb xauth clang libclang-rt-14-dev \
   openbox at-spi2-core python3-pyatspi dbus-x11 strace x11-utils
 
 echo "== main build (build/)"

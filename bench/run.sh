@@ -22,7 +22,7 @@ runs=${RUNS:-15}
 [ "$runs" -ge 11 ] || { echo "RUNS must be at least 11" >&2; exit 2; }
 
 scripts/install-missing.sh cmake make g++ pkg-config libbenchmark-dev libuchardet-dev qt6-base-dev libgl-dev fonts-wine \
-  xvfb xauth
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xvfb xauth
 [ "$instructions" = yes ] && scripts/install-missing.sh valgrind
 editor=OFF
 [ -f editor/CMakeLists.txt ] && editor=ON

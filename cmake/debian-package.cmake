@@ -13,6 +13,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Shows all 14 card decks of one MUGEN character side by side, lets the user raise and lower the card counts, and on Save checks the decks and writes deck.dat and the engine state file cfg.txt.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Tahoma, the window's font, for the editor to look as on Windows.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+# Tahoma, the window's font, for the editor to look as on Windows; and a
+# font with Japanese, for the Japanese translation.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-noto-cjk | fonts-ipafont-gothic")
 include(CPack)

@@ -49,9 +49,6 @@
 namespace {
 
 const QString DesignedTitle = QStringLiteral("Character Configuration : Ostrid");
-const QString RulesText =
-    QStringLiteral("Each deck must include at least five different cards. No card can take "
-                   "up more than half of the deck.");
 const QSize StartupOuterSize(1100, 600);
 // The commands' and the rules line's designed places, above the "Empty"
 // buttons.
@@ -177,8 +174,9 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     // than through a change sent to every control.
     grid::setZoomPercent(editor::savedZoom());
     setFont(editor::zoomedFont(editor::windowFont(), grid::zoomPercent()));
-    // Tooltips too, where the platform would give them another font.
-    QToolTip::setFont(font());
+    // Tooltips too, where the platform would give them another font and
+    // colours.
+    editor::setToolTipLook(this);
     setWindowTitle(DesignedTitle);
     setWindowIcon(editor::programIcon());
     resize(952, 613);
@@ -192,13 +190,14 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
 
     Label1 = new QLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setText(RulesText);
+    Label1->setText(tr("Each deck must include at least five different cards. No card can take up more "
+                       "than half of the deck."));
 
     const auto makeCommand = [this](const QString& caption) {
         return new QPushButton(caption, panes_->commandPane());
     };
-    Button1 = makeCommand(QStringLiteral("Save"));
-    Button2 = makeCommand(QStringLiteral("Exit"));
+    Button1 = makeCommand(tr("Save"));
+    Button2 = makeCommand(tr("Exit"));
     Button3 = makeCommand(QStringLiteral("AI Randomdeck"));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -406,6 +405,14 @@ void TForm1::dropEvent(QDropEvent* event)
     // Once the drop is over: the question and the reading may show boxes,
     // which the system's drag would otherwise wait on.
     QTimer::singleShot(0, this, [this, name = editor::folderNamed(*folder)] { openAnother(name); });
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // A theme changed while the window is open: the tooltips follow it.
+    if (event->type() == QEvent::PaletteChange)
+        editor::setToolTipLook(this);
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::buildHistory()
@@ -695,7 +702,7 @@ void TForm1::setZoom(int percent)
         editor::saveZoom(percent);
         // Every control follows the window's font; the places follow the zoom.
         setFont(editor::zoomedFont(editor::windowFont(), percent));
-        QToolTip::setFont(font());
+        editor::setToolTipLook(this);
         layOutControls();
         grid()->zoomChanged();
         status_->showMessage(editor::zoomText(percent));

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "language.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -64,14 +66,23 @@ CommandLine parseCommandLine(const std::vector<NativeArgument>& native)
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption language(
+        {QStringLiteral("l"), QStringLiteral("language")},
+        QStringLiteral("Show the window in LANGUAGE: ") + shownLanguages().join(QStringLiteral(", ")) +
+            QStringLiteral(". Without it, the system's display language, or English (en) where there is no "
+                           "translation into it."),
+        QStringLiteral("LANGUAGE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("The character's folder. Without it, the working folder."),
                                  QStringLiteral("[FOLDER]"));
 
     CommandLine result;
     const bool parsed = parser.parse(arguments);
+    if (parsed)
+        result.language = parser.value(language);
     if (parsed && parser.isSet(help)) {
         result.request = CommandLine::Request::Help;
         result.text = helpText(parser);

@@ -22,6 +22,9 @@ struct CommandLine {
     // The folder to open, as given; empty for the working folder, also
     // where an empty FOLDER was given.
     NativeArgument folder;
+    // The language asked for with --language, as given; empty to follow
+    // the system's.
+    QString language;
     // What to print: the help, the version, or what was wrong and the help.
     QString text;
 };

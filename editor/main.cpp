@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
         return editor::printAnswer(commandLine);
 
     QApplication application(argc, argv);
-    editor::setUpProgram();
+    editor::setUpProgram(commandLine.language);
     TForm1 Form1(commandLine.folder);
     Form1.show();
     return application.exec();

@@ -1,21 +1,30 @@
 #include "window_setup.h"
 
+#include "contrast.h"
+#include "language.h"
 #include "shown_text.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QObject>
 #include <QPixmap>
 #include <QResource>
 #include <QSettings>
 #include <QStringList>
 #include <QThreadPool>
+#include <QToolTip>
 #include <QWidget>
 
 #ifdef _WIN32
 #include "system_api_windows.h"
+
+#include <knownfolders.h>
+#include <shlobj.h>
 #elif defined(DECKEDIT_HAVE_XCB)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -23,8 +32,9 @@
 
 namespace editor {
 
-void setUpProgram()
+void setUpProgram(const QString& askedLanguage)
 {
+    useLanguage(chooseLanguage(askedLanguage, QLocale::system().uiLanguages()));
     // Ties the window to the installed deckedit.desktop, whose icon a
     // Wayland shell shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("deckedit"));
@@ -38,8 +48,23 @@ void setUpProgram()
 namespace {
 
 const QString Tahoma = QStringLiteral("Tahoma");
-// Debian's fonts-wine installs it here.
-const QString WineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
+// Where a program finds Tahoma's file when the font database does not name
+// it: on Windows the system's font folder, as any Windows program does; on
+// Linux where Debian's fonts-wine installs it.
+QString tahomaFile()
+{
+#ifdef _WIN32
+    PWSTR folder = nullptr;
+    QString file;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Fonts, 0, nullptr, &folder)))
+        file = QDir::fromNativeSeparators(QString::fromWCharArray(folder)) + QStringLiteral("/tahoma.ttf");
+    CoTaskMemFree(folder);
+    return file;
+#else
+    return QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+#endif
+}
 
 // The family to use, found once per program: the font database is the same
 // for every window and a font file is loaded only once.
@@ -50,11 +75,50 @@ QString tahomaFamily()
         // for each, and matching a font could pick a substitute instead.
         if (!QFontDatabase::styles(Tahoma).isEmpty())
             return Tahoma;
-        const int loaded = QFontDatabase::addApplicationFont(WineTahoma);
+        const int loaded = QFontDatabase::addApplicationFont(tahomaFile());
         const QStringList families = QFontDatabase::applicationFontFamilies(loaded);
         return families.isEmpty() ? QString() : families.first();
     }();
     return family;
+}
+
+// Without Tahoma: the system's user-interface font where it is a sans serif
+// the database has, else the first such font of those most systems carry.
+// A family the database lacks would be matched by Qt to anything, under
+// Wine to a serif with old-style digits; so would a name the database knows
+// only as another's substitute, which is why each is taken only where it
+// matches a font of its own name.
+QString sansSerifFamily()
+{
+    const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const QStringList candidates{system,
+                                 QStringLiteral("Segoe UI"),
+                                 QStringLiteral("Verdana"),
+                                 QStringLiteral("Arial"),
+                                 QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("DejaVu Sans"),
+                                 QStringLiteral("Noto Sans")};
+    for (const QString& family : candidates) {
+        const bool serif = family.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) &&
+                           !family.contains(QStringLiteral("Sans"), Qt::CaseInsensitive);
+        if (!serif && !family.isEmpty() && QFontDatabase::hasFamily(family) &&
+            QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0)
+            return family;
+    }
+    return QStringLiteral("Sans Serif");
+}
+
+// The system's Japanese user-interface font, for the characters Tahoma
+// lacks: Windows has one of these by its version; elsewhere the font
+// configuration picks one for the script itself.
+QStringList japaneseFamilies()
+{
+#ifdef _WIN32
+    for (const char* family : {"Yu Gothic UI", "Meiryo UI", "MS UI Gothic"})
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
+            return {QLatin1String(family)};
+#endif
+    return {};
 }
 
 } // namespace
@@ -67,13 +131,35 @@ QSettings userSettings()
 
 QFont windowFont()
 {
-    const QString family = tahomaFamily();
-    if (!family.isEmpty())
-        return QFont(family, 8);
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font;
+    const QString tahoma = tahomaFamily();
+    if (!tahoma.isEmpty()) {
+        font = QFont(tahoma, 8);
+    } else {
+        font = QFont(sansSerifFamily());
+        font.setPixelSize(11);
+    }
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    if (languageInUse() == u"ja")
+        font.setFamilies(QStringList{font.family()} + japaneseFamilies());
     return font;
+}
+
+void setToolTipLook(const QWidget* window)
+{
+    QToolTip::setFont(window->font());
+    // The window's own colours: a platform's tooltip colours may be its
+    // theme's, which the window does not follow, and under Wine they are
+    // light grey on white.
+    const QPalette& colours = window->palette();
+    QPalette tips = QToolTip::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor base = colours.color(group, QPalette::Window);
+        tips.setColor(group, QPalette::ToolTipBase, base);
+        tips.setColor(group, QPalette::ToolTipText,
+                      readableOn(colours.color(group, QPalette::WindowText), base));
+    }
+    QToolTip::setPalette(tips);
 }
 
 namespace {

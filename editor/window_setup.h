@@ -13,8 +13,9 @@ class QWidget;
 namespace editor {
 
 // The settings that hold for the whole program, made once its application
-// object exists and before the window.
-void setUpProgram();
+// object exists and before the window: among them the language, the one
+// asked for (--language) or else the system's.
+void setUpProgram(const QString& askedLanguage = {});
 
 // The user's own settings (the zoom, the folders opened lately): an ini
 // file in the same form on every system, in the user's folder for them (on
@@ -23,10 +24,17 @@ void setUpProgram();
 // registry.
 QSettings userSettings();
 
-// Tahoma 8 pt: the system's, or else the copy Wine's fonts bring, loaded for
-// this program alone. Without either, a sans serif whose 11-pixel characters
-// keep each row within its 15-pixel pitch.
+// Tahoma 8 pt: the system's, or else a copy in the system's font folder
+// (on Linux the one Wine's fonts bring), loaded for this program alone.
+// Without either, the system's sans-serif user-interface font, never a
+// serif, whose 11-pixel characters keep each row within its 15-pixel pitch.
+// In Japanese, the characters Tahoma lacks come from the system's Japanese
+// user-interface font.
 QFont windowFont();
+
+// Tooltips in the window's font and its colours, their text readable on
+// their background (4.5:1) whatever the theme gave them.
+void setToolTipLook(const QWidget* window);
 
 // The window system is given at most this many UTF-16 units of a title:
 // more than any title bar or task bar shows, and far below what a single

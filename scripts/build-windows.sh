@@ -13,7 +13,10 @@ root=$(pwd)
 build="${DECKEDIT_WINDOWS_BUILD:-$root/build-windows}"
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-scripts/install-missing.sh cmake make ninja-build g++-mingw-w64-x86-64-posix googletest
+# The host's Qt tools make the translations (lrelease) and the tests check
+# them (lupdate, python3); Qt's own come from qt6-translations-l10n.
+scripts/install-missing.sh cmake make ninja-build g++-mingw-w64-x86-64-posix googletest \
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
 
 qt="${DECKEDIT_QT:-}"
 [ -n "$qt" ] || qt=$(scripts/build-qt-windows.sh | tail -n 1)

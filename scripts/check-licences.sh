@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-scripts/install-missing.sh dpkg-dev python3 xz-utils mingw-w64-x86-64-dev gcc-mingw-w64-base libuchardet0 >&2
+scripts/install-missing.sh dpkg-dev python3 xz-utils mingw-w64-x86-64-dev gcc-mingw-w64-base libuchardet0 \
+  qt6-translations-l10n >&2
 
 full_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 work=$(mktemp -d)

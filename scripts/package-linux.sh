@@ -8,7 +8,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # dpkg-dev brings dpkg-shlibdeps; CPack finds the programs to scan with file.
 scripts/install-missing.sh cmake make g++ pkg-config libgtest-dev libuchardet-dev qt6-base-dev libgl-dev \
-  libxcb1-dev dpkg-dev file >&2
+  libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3 dpkg-dev file >&2
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs" >&2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)

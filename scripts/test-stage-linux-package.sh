@@ -26,6 +26,7 @@ app_id=io.github.deckedit.deckedit
 echo "-- its files"
 expected="./usr/bin/deckedit
 ./usr/share/applications/deckedit.desktop
+./usr/share/doc/deckedit/Qt-translations.txt
 ./usr/share/doc/deckedit/copyright
 ./usr/share/icons/hicolor/128x128/apps/deckedit.png
 ./usr/share/icons/hicolor/16x16/apps/deckedit.png
@@ -45,7 +46,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libuchardet0; do
   [[ ", $depends" == *", $needed "* ]] || fail "Depends lacks $needed: $depends"
 done
-[ "$(dpkg-deb -f "$package" Recommends)" = "fonts-wine" ] || fail "fonts-wine is not the recommendation"
+[ "$(dpkg-deb -f "$package" Recommends)" = "fonts-wine, fonts-noto-cjk | fonts-ipafont-gothic" ] \
+  || fail "fonts-wine and a Japanese font are not the recommendations"
 
 echo "-- validators"
 tree=$(mktemp -d)

@@ -44,6 +44,9 @@ HOST_NOTICES = {
     "uchardet.txt": ("uchardet, the character set detector, linked statically; used under the LGPL-2.1 or later "
                      "(it is MPL-1.1 or GPL-2+ or LGPL-2.1+)",
                      ["/usr/share/doc/libuchardet0/copyright"]),
+    "Qt-translations.txt": ("Qt's own translations of its texts (qtbase_*.qm, such as the message boxes' buttons), "
+                            "built into the program beside its own translations",
+                            ["/usr/share/doc/qt6-translations-l10n/copyright"]),
 }
 
 

@@ -1,6 +1,7 @@
 // The command line as the program reads it: a table of argument lists.
 
 #include "command_line.h"
+#include "native_arguments.h"
 
 #include <QtTest>
 
@@ -11,19 +12,6 @@ using Request = editor::CommandLine::Request;
 Q_DECLARE_METATYPE(Request)
 
 namespace {
-
-// Arguments as the system would give them; the tables' are all ASCII.
-std::vector<editor::NativeArgument> native(const QStringList& arguments)
-{
-    std::vector<editor::NativeArgument> result;
-    for (const QString& argument : arguments)
-#ifdef _WIN32
-        result.push_back(argument.toStdWString());
-#else
-        result.push_back(argument.toStdString());
-#endif
-    return result;
-}
 
 QString shown(const editor::NativeArgument& argument)
 {
@@ -112,8 +100,11 @@ private slots:
 
     void helpNamesTheOptionsAndTheFolder()
     {
-        const QString help = editor::parseCommandLine(native({"deckedit", "--help"})).text;
-        for (const char* part : {"-h, --help", "-v, --version", "FOLDER", "the working folder"})
+        // Read as one line: the parser wraps the descriptions to its width.
+        const QString help = editor::parseCommandLine(native({"deckedit", "--help"})).text.simplified();
+        for (const char* part :
+             {"-h, --help", "-v, --version", "FOLDER", "the working folder", "-l, --language <LANGUAGE>",
+              "LANGUAGE: en, ja.", "the system's display language"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
     }
 

@@ -13,6 +13,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScreen>
@@ -288,19 +290,70 @@ private slots:
         // The "-" looks as any other "-" on its band: nothing runs under it.
         const QRect button(minusAt(1, 1), QSize(10, 10));
         QCOMPARE(view->grab(button).toImage(), view->grab(button.translated(0, 30)).toImage());
-        QCOMPARE(toolTipAt(view, countAt(1, 1) + QPoint(3, 3)).first, QStringLiteral("-2147483648"));
+        QCOMPARE(toolTipAt(view, countAt(1, 1) + QPoint(3, 3)).text, QStringLiteral("-2147483648"));
         // A count that fits has no tooltip.
-        QCOMPARE(toolTipAt(view, countAt(3, 1) + QPoint(2, 3)).first, QString());
+        QCOMPARE(toolTipAt(view, countAt(3, 1) + QPoint(2, 3)).text, QString());
     }
 
     void toolTipsUseTheWindowFont()
     {
         auto form = openWindow(allRowsCards(), someDecks());
-        const auto [text, font] = toolTipAt(form->grid(), QPoint(10, 123));
-        QCOMPARE(text, QStringLiteral("Barred: always saved as 0"));
-        QCOMPARE(font.family(), form->font().family());
-        QCOMPARE(font.pointSizeF(), form->font().pointSizeF());
-        QCOMPARE(font.pixelSize(), form->font().pixelSize());
+        const ShownTip tip = toolTipAt(form->grid(), QPoint(10, 123));
+        QCOMPARE(tip.text, QStringLiteral("Barred: always saved as 0"));
+        QCOMPARE(tip.font.family(), form->font().family());
+        QCOMPARE(tip.font.pointSizeF(), form->font().pointSizeF());
+        QCOMPARE(tip.font.pixelSize(), form->font().pixelSize());
+    }
+
+    // Tahoma where the system has it or its file is where the system keeps
+    // fonts; else a sans serif, never the serif with old-style digits that
+    // an unknown family is matched to under Wine.
+    void windowFontIsTahomaOrASansSerif()
+    {
+        auto form = openWindow(allRowsCards(), someDecks());
+        const QString family = QFontInfo(form->font()).family();
+        if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+            QCOMPARE(family, QStringLiteral("Tahoma"));
+        const QStringList serifs{"Serif",    "Times", "Roman", "Georgia", "Garamond", "Century", "Bookman",
+                                 "Palatino", "C059",  "P052",  "Mincho",  "Song",     "Ming"};
+        for (const QString& serif : serifs)
+            QVERIFY2(!family.contains(serif, Qt::CaseInsensitive) ||
+                         family.contains(QStringLiteral("Sans"), Qt::CaseInsensitive),
+                     qPrintable(family));
+    }
+
+    void toolTipsReadInEveryTheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("tipText");
+        QTest::addColumn<QColor>("tipBase");
+        QTest::newRow("light") << false << QColor() << QColor();
+        QTest::newRow("dark") << true << QColor() << QColor();
+        // As Wine's theme gives them, 2.4:1.
+        QTest::newRow("light grey on white") << false << QColor(0xA0, 0xA0, 0xA0) << QColor(Qt::white);
+        QTest::newRow("dark tips on a light window")
+            << false << QColor(Qt::white) << QColor(0x20, 0x20, 0x20);
+    }
+
+    void toolTipsReadInEveryTheme()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QColor, tipText);
+        QFETCH(QColor, tipBase);
+        useTheme(QStringLiteral("fusion"), dark);
+        if (tipText.isValid()) {
+            QPalette theme = QApplication::palette();
+            theme.setColor(QPalette::ToolTipText, tipText);
+            theme.setColor(QPalette::ToolTipBase, tipBase);
+            QApplication::setPalette(theme);
+        }
+        auto form = openWindow(allRowsCards(), someDecks());
+        const ShownTip tip = toolTipAt(form->grid(), QPoint(10, 123));
+        QCOMPARE(tip.text, QStringLiteral("Barred: always saved as 0"));
+        QCOMPARE(tip.background, form->palette().color(QPalette::Window));
+        const double contrast =
+            textContrast(tip.image, tip.image.rect().adjusted(2, 2, -2, -2), tip.background);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 
     void screenReadersHearNamesDescriptionsAndTheFramedButton()

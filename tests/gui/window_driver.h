@@ -345,23 +345,31 @@ inline QString toolTipOf(const QWidget* widget)
     return part ? part->text(QAccessible::Description) : QStringLiteral("<none>");
 }
 
-// The tooltip a hover at that place of the view shows, and the widget that
-// shows it.
-inline std::pair<QString, QFont> toolTipAt(QWidget* view, const QPoint& place)
+// The tooltip a hover at that place of the view shows: its text, font, the
+// pixels it shows and its background.
+struct ShownTip {
+    QString text;
+    QFont font;
+    QImage image;
+    QColor background;
+};
+
+inline ShownTip toolTipAt(QWidget* view, const QPoint& place)
 {
     QHelpEvent help(QEvent::ToolTip, place, view->mapToGlobal(place));
     QCoreApplication::sendEvent(view, &help);
-    QString text;
-    QFont font;
+    ShownTip tip;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->inherits("QTipLabel") && widget->isVisible()) {
-            text = QToolTip::text();
-            font = widget->font();
+            tip.text = QToolTip::text();
+            tip.font = widget->font();
+            tip.image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            tip.background = widget->palette().color(widget->backgroundRole());
         }
     QToolTip::hideText();
     if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
         qWarning("tooltip stays");
-    return {text, font};
+    return tip;
 }
 
 // The state file Save writes for alphaBetaCards() once Default is reset to

@@ -86,8 +86,8 @@ private:
             QVERIFY2(captionFits(button), qPrintable(button->text() + step));
         QVERIFY2(captionFits(form.emptyButtons[14]), qPrintable(step));
         // The names and counts are drawn whole: a cut one has a tooltip.
-        QCOMPARE(toolTipAt(form.grid(), at(percent, QPoint(20, 108))).first, QString());
-        QCOMPARE(toolTipAt(form.grid(), at(percent, countAt(4, 4) + QPoint(3, 5))).first, QString());
+        QCOMPARE(toolTipAt(form.grid(), at(percent, QPoint(20, 108))).text, QString());
+        QCOMPARE(toolTipAt(form.grid(), at(percent, countAt(4, 4) + QPoint(3, 5))).text, QString());
         // The status bar's line in the window's font, its height with it.
         QCOMPARE(summaryLabel(form)->font(), form.font());
         QTRY_VERIFY2(form.statusBar()->height() >= form.fontMetrics().height(), qPrintable(step));

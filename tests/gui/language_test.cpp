@@ -1,0 +1,95 @@
+// The language the window shows: asked for on the command line or taken
+// from the user's languages, English where there is no translation, and
+// Qt's own buttons in the same language. Read as a screen reader reads
+// the window.
+
+#include "command_line.h"
+#include "language.h"
+#include "native_arguments.h"
+#include "window_driver.h"
+#include "window_test_base.h"
+
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace window_driver;
+
+class LanguageTest : public WindowTestBase {
+    Q_OBJECT
+
+private:
+    QString englishFamily;
+
+private slots:
+    void initTestCase()
+    {
+        WindowTestBase::init();
+        englishFamily = QFontInfo(openWindow(allRowsCards(), someDecks())->font()).family();
+        WindowTestBase::cleanup();
+    }
+
+    void cleanup()
+    {
+        editor::useLanguage(QStringLiteral("en"));
+        WindowTestBase::cleanup();
+    }
+
+    void windowShowsTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("cancel");
+
+        const QString japaneseSave = QStringLiteral("保存");
+        const QString japaneseCancel = QStringLiteral("キャンセル");
+        QTest::newRow("--language ja") << QStringList{"deckedit", "--language", "ja"} << QStringList{"en-US"}
+                                       << japaneseSave << japaneseCancel;
+        QTest::newRow("--language en over a Japanese system")
+            << QStringList{"deckedit", "--language", "en"} << QStringList{"ja-JP"} << "Save"
+            << "Cancel";
+        QTest::newRow("-l ja with a folder") << QStringList{"deckedit", "-l", "ja", "Ostrid"}
+                                             << QStringList{"de-DE"} << japaneseSave << japaneseCancel;
+        QTest::newRow("--language=ja")
+            << QStringList{"deckedit", "--language=ja"} << QStringList{} << japaneseSave << japaneseCancel;
+        QTest::newRow("none, a ja_JP system")
+            << QStringList{"deckedit"} << QStringList{"ja-JP", "en-US"} << japaneseSave << japaneseCancel;
+        QTest::newRow("none, Japanese after a language without translation")
+            << QStringList{"deckedit"} << QStringList{"fr-FR", "ja"} << japaneseSave << japaneseCancel;
+        QTest::newRow("none, English before Japanese")
+            << QStringList{"deckedit"} << QStringList{"en-GB", "ja-JP"} << "Save"
+            << "Cancel";
+        QTest::newRow("none, an unknown language")
+            << QStringList{"deckedit"} << QStringList{"fr-FR", "de"} << "Save"
+            << "Cancel";
+        QTest::newRow("an unknown language asked for")
+            << QStringList{"deckedit", "--language", "xx"} << QStringList{"ja-JP"} << "Save"
+            << "Cancel";
+    }
+
+    void windowShowsTheChosenLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, save);
+        QFETCH(QString, cancel);
+
+        const editor::CommandLine commandLine = editor::parseCommandLine(native(arguments));
+        QCOMPARE(commandLine.request, editor::CommandLine::Request::OpenFolder);
+        editor::useLanguage(editor::chooseLanguage(commandLine.language, uiLanguages));
+
+        auto form = openWindow(allRowsCards(), someDecks());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Button1)->text(QAccessible::Name), save);
+        // Latin letters keep the window's font in every language.
+        QCOMPARE(QFontInfo(form->font()).family(), englishFamily);
+        // A box's buttons are Qt's.
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
