@@ -39,6 +39,10 @@ scripts/build-windows.sh
 echo "-- Wine prefix (build-windows/wineprefix/)"
 timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1 \
   || fail "could not set up the Wine prefix $WINEPREFIX"
+# Tahoma in the system's font folder, where Windows has it and the window
+# looks for it: Wine keeps its own copy from Windows programs.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/" \
+  || fail "could not give the Wine prefix Tahoma"
 
 # The 932 run needs a Japanese locale for Wine to take its code page from;
 # one is built into the build folder so the system's locales stay as they are.
