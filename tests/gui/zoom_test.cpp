@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -46,11 +47,15 @@ QPoint at(int percent, const QPoint& designed)
 }
 
 // Whether a button's caption fits within it, the style's margins kept.
+// Within the part of the button the style draws its caption in.
 bool captionFits(const QPushButton* button)
 {
-    const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    return button->fontMetrics().horizontalAdvance(button->text()) + margin <= button->width() &&
-           button->fontMetrics().height() <= button->height();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->fontMetrics().horizontalAdvance(button->text()) <= contents.width() &&
+           button->fontMetrics().height() <= contents.height();
 }
 
 } // namespace
