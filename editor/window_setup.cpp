@@ -4,6 +4,7 @@
 #include "language.h"
 #include "shown_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
@@ -125,8 +126,19 @@ QStringList japaneseFamilies()
 
 QSettings userSettings()
 {
+#ifdef _WIN32
+    // The registry, under HKEY_CURRENT_USER\Software\deckedit\<program>,
+    // where Windows programs keep theirs. An ini file is written through a
+    // temporary file, and the generator of their names (Qt's global random
+    // generator) fails with a page fault inside this program as built for
+    // Windows, though not in a program of its own; the registry needs no
+    // temporary file.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("deckedit"),
+                     QCoreApplication::applicationName());
+#else
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("deckedit"),
                      QStringLiteral("deckedit"));
+#endif
 }
 
 QFont windowFont()

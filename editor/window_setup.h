@@ -17,11 +17,10 @@ namespace editor {
 // asked for (--language) or else the system's.
 void setUpProgram(const QString& askedLanguage = {});
 
-// The user's own settings (the zoom, the folders opened lately): an ini
-// file in the same form on every system, in the user's folder for them (on
-// Windows the roaming application data), never in a character's folder. A
-// test points it elsewhere with QSettings::setPath, as it cannot the
-// registry.
+// The user's own settings (the zoom, the folders opened lately), never in a
+// character's folder: on Linux an ini file in the user's folder for them (a
+// test points it elsewhere with QSettings::setPath), on Windows the registry
+// key of the program's name (a test gives itself a name of its own).
 QSettings userSettings();
 
 // Tahoma 8 pt: the system's, or else a copy in the system's font folder

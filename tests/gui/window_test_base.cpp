@@ -3,6 +3,7 @@
 #include "folder_choice.h"
 #include "message_box.h"
 #include "window_driver.h"
+#include "window_setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,13 @@ void WindowSession::begin()
     QVERIFY(settings_->isValid());
     for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
         QSettings::setPath(QSettings::IniFormat, scope, settings_->path());
+#ifdef _WIN32
+    // In the registry, under a name of this run's own, emptied for each test:
+    // two test programs, or one run twice at once, never share it.
+    QCoreApplication::setApplicationName(
+        QStringLiteral("deckedit-test-%1").arg(QCoreApplication::applicationPid()));
+    editor::userSettings().clear();
+#endif
     reports.clear();
     reportTitles.clear();
     shownAtReport.clear();
@@ -62,6 +70,9 @@ void WindowSession::end()
     QDir::setCurrent(startFolder_);
     folder_.reset();
     settings_.reset();
+#ifdef _WIN32
+    editor::userSettings().clear();
+#endif
 }
 
 } // namespace window_driver
