@@ -6,9 +6,16 @@
 #include "save_journal.h"
 #include "startup_step.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
+
+// The translation context of the texts made outside any window class: the
+// sentences below, the screen readers' names, the command line.
+class Sentences {
+    Q_DECLARE_TR_FUNCTIONS(Sentences)
+};
 
 namespace editor {
 
@@ -128,6 +135,9 @@ QString emptyStepText(int deck);
 QString aiDrawStepText();
 // What a Save that kept the window open changed in the grid.
 QString saveStepText();
+
+// A barred card's name as its tooltip and screen readers describe it.
+QString barredNameText();
 
 // The decks from first to last: "PAL 3", "PAL 3, PAL 4", "PAL 1 to PAL 5".
 QString deckRangeText(int firstDeck, int lastDeck);
