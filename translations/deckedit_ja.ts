@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>a deck needs at least %1 different cards</source>
-        <translation>デッキには%1種類以上のカードが必要です</translation>
+        <translation>デッキには%1種類以上必要</translation>
     </message>
     <message>
         <source>a deck needs at least %1 cards</source>
-        <translation>デッキには%1枚以上のカードが必要です</translation>
+        <translation>デッキには%1枚以上必要</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Every palette without a deck of its own plays it.</source>
-        <translation>専用のデッキがないパレットはすべてこのデッキを使います。</translation>
+        <translation>専用デッキのないパレットはすべてこれを使います。</translation>
     </message>
     <message>
         <source>The computer plays it with every palette.</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Save will reset it to one copy of each card that is not barred: %1.</source>
-        <translation>保存すると、禁止でないカード各1枚にリセットされます: %1。</translation>
+        <translation>保存時に禁止以外の各カード1枚へリセット: %1。</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>every palette without a deck of its own plays it</source>
-        <translation>専用のデッキがないパレットはすべてこのデッキを使います</translation>
+        <translation>専用デッキのないパレットはすべてこれを使います</translation>
     </message>
     <message>
         <source>the computer plays it with every palette</source>
@@ -172,19 +172,19 @@
     </message>
     <message>
         <source>Save will clear %1; %2 will be reset</source>
-        <translation>保存すると%1をクリアし、%2をリセットします</translation>
+        <translation>保存で%1をクリア、%2をリセット</translation>
     </message>
     <message>
         <source>Save will clear %1</source>
-        <translation>保存すると%1をクリアします</translation>
+        <translation>保存で%1をクリア</translation>
     </message>
     <message>
         <source>Save will reset %1</source>
-        <translation>保存すると%1をリセットします</translation>
+        <translation>保存で%1をリセット</translation>
     </message>
     <message>
         <source>Save keeps every deck that holds cards</source>
-        <translation>保存してもカードのあるデッキはすべて残ります</translation>
+        <translation>保存でカードのあるデッキはすべて残ります</translation>
     </message>
     <message>
         <source>%1 is at half of %2 (%3 of %4)</source>
