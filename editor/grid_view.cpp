@@ -627,6 +627,9 @@ void GridView::paintEvent(QPaintEvent* event)
         for (int deck = firstDeck; deck <= lastDeck; ++deck) {
             // Cut as countText cuts it; each distinct look drawn once. A
             // selected count lies on the theme's highlight.
+            // While comparing, a count that differs is drawn with its
+            // difference, the pair as one look.
+            const qint64 difference = compared_ != 0 && deck != compared_ ? this->difference(row, deck) : 0;
             if (isCellSelected(row, deck)) {
                 const QColor highlight = palette().color(QPalette::Highlight);
                 painter.fillRect(QRect(zoomed(plusLeft(deck) + SelectedLeft) - scroll_.x(), top,
@@ -634,14 +637,17 @@ void GridView::paintEvent(QPaintEvent* event)
                                  highlight);
                 QPalette selected = palette();
                 selected.setColor(QPalette::WindowText, selectedTextColour());
-                counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), selected,
-                              isEnabled(), highlight, this);
+                if (difference != 0)
+                    paintComparedCount(painter, row, deck, difference, selected, highlight);
+                else
+                    counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), selected,
+                                  isEnabled(), highlight, this);
+            } else if (difference != 0) {
+                paintComparedCount(painter, row, deck, difference, colours, bandOf(row));
             } else {
                 counts_.paint(painter, countRoom(row, deck), QString::number(count(row, deck)), colours,
                               isEnabled(), bandOf(row), this);
             }
-            if (compared_ != 0 && deck != compared_)
-                paintDifference(painter, row, deck);
             if (atRest)
                 continue;
             paintButton(painter, GridButton{row, deck, false}, base);
@@ -651,41 +657,52 @@ void GridView::paintEvent(QPaintEvent* event)
     }
 }
 
-void GridView::paintDifference(QPainter& painter, int row, int deck)
+void GridView::paintComparedCount(QPainter& painter, int row, int deck, qint64 difference,
+                                  const QPalette& colours, const QColor& background)
 {
-    const qint64 difference = this->difference(row, deck);
-    if (difference == 0)
-        return;
-    const QRect room = countRoom(row, deck);
-    const QColor band = isCellSelected(row, deck) ? palette().color(QPalette::Highlight) : bandOf(row);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, editor::readableOn(DifferenceColour, band));
-    const QString text = editor::differenceText(difference);
-    const int shownWidth = fontMetrics().horizontalAdvance(countText(row, deck));
-    // A size smaller, so that a sign and a digit fit beside a digit.
-    QFont small = font();
-    if (small.pointSizeF() > 0)
-        small.setPointSizeF(small.pointSizeF() * DifferenceScale);
-    else
-        small.setPixelSize(std::max(1, int(small.pixelSize() * DifferenceScale)));
-    const QFontMetrics smallMetrics(small);
-    const int width = smallMetrics.horizontalAdvance(text);
-    const int left = room.left() + shownWidth + DifferenceGap;
-    if (left + width <= room.right() + 1) {
-        // Level with the count's foot.
-        const int top = room.top() + fontMetrics().ascent() - smallMetrics.ascent();
-        painter.save();
-        painter.setFont(small);
-        // The rest of the room, so that no rounding of the piece's metrics
-        // cuts it.
-        differences_.paint(painter, QRect(left, top, room.right() + 1 - left, smallMetrics.height()), text,
-                           colours, isEnabled(), band, this);
-        painter.restore();
-    } else {
-        // Too narrow for both: marked, and told by the count's tooltip.
-        painter.fillRect(QRect(room.left(), room.bottom() - 1, shownWidth, 2),
-                         colours.color(QPalette::WindowText));
-    }
+    const QString shown = QString::number(count(row, deck));
+    const QString note = editor::differenceText(difference);
+    // Worked out once for each background: there are the two bands and
+    // the highlight.
+    auto known = noteColours_.constFind(background.rgba());
+    if (known == noteColours_.constEnd())
+        known = noteColours_.insert(background.rgba(), editor::readableOn(DifferenceColour, background));
+    const QColor noteColour = *known;
+    PieceCache::Key key;
+    key.text = shown + u'\n' + note;
+    key.state = quint32(isEnabled());
+    key.colour = colours.color(QPalette::WindowText).rgba();
+    key.options = noteColour.rgba();
+    comparedCounts_.paint(painter, countRoom(row, deck), background, key, style(), palette().cacheKey(),
+                          [&](QPainter& onPiece, const QRect& at) {
+                              // The count as a label draws it, cut to its room.
+                              const QFontMetrics counts = onPiece.fontMetrics();
+                              const QString count = counts.elidedText(shown, Qt::ElideRight, at.width());
+                              style()->drawItemText(&onPiece, at, editor::labelLineFlags(count), colours,
+                                                    isEnabled(), count, QPalette::WindowText);
+                              // Then the difference a size smaller, so that a sign and a digit
+                              // fit beside a digit, level with the count's foot.
+                              QFont small = onPiece.font();
+                              if (small.pointSizeF() > 0)
+                                  small.setPointSizeF(small.pointSizeF() * DifferenceScale);
+                              else
+                                  small.setPixelSize(std::max(1, int(small.pixelSize() * DifferenceScale)));
+                              const QFontMetrics smallMetrics(small, onPiece.device());
+                              const int countWidth = std::min(counts.horizontalAdvance(count), at.width());
+                              const int left = at.left() + countWidth + DifferenceGap;
+                              if (left + smallMetrics.horizontalAdvance(note) <= at.right() + 1) {
+                                  onPiece.save();
+                                  onPiece.setFont(small);
+                                  onPiece.setPen(noteColour);
+                                  onPiece.drawText(QPoint(left, at.top() + counts.ascent()), note);
+                                  onPiece.restore();
+                              } else {
+                                  // Too narrow for both: marked, and told by the count's
+                                  // tooltip.
+                                  onPiece.fillRect(QRect(at.left(), at.bottom() - 1, countWidth, 2),
+                                                   noteColour);
+                              }
+                          });
 }
 
 void GridView::paintRow(QPainter& painter, int row, const QRect& area)

@@ -7,6 +7,8 @@
 #include "rules.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -283,9 +285,10 @@ private:
     // A selected count's colour on the theme's highlight.
     QColor selectedTextColour() const;
     void paintRow(QPainter& painter, int row, const QRect& area);
-    // A count's difference from the compared deck's, after the count where
-    // both fit before the "-", else a line under the count.
-    void paintDifference(QPainter& painter, int row, int deck);
+    // A count with its difference from the compared deck's after it where
+    // both fit before the "-", else with a line under it.
+    void paintComparedCount(QPainter& painter, int row, int deck, qint64 difference, const QPalette& colours,
+                            const QColor& background);
     const QString& elidedName(int row);
     void paintButton(QPainter& painter, const GridButton& button, const QStyleOptionButton& base);
     void paintFocusFrame(QPainter& painter, const GridButton& button);
@@ -337,8 +340,10 @@ private:
     ButtonLookCache looks_;
     // Each distinct look of a count, drawn once.
     TextLookCache counts_;
-    // And of a difference from the compared deck's, in its smaller font.
-    TextLookCache differences_;
+    // And of a count with its difference from the compared deck's.
+    PieceCache comparedCounts_;
+    // The differences' colour on each background met.
+    QHash<QRgb, QColor> noteColours_;
     // A whole row of buttons at rest for each band, drawn once.
     PieceCache restingRows_;
     // The selection runs from one corner to the other, both cells.

@@ -52,8 +52,12 @@ QStringList shownLanguages()
 {
     QStringList languages{English};
     const QString prefix = ProgramName + u'_';
-    for (const QString& file : QDir(Translations).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        languages.append(file.mid(prefix.size()).chopped(3));
+    // Matched here rather than by a name filter, which the Windows build's Qt
+    // (without regular expressions) does not apply.
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(Translations).entryList(QDir::Files))
+        if (file.startsWith(prefix) && file.endsWith(suffix) && file.size() > prefix.size() + suffix.size())
+            languages.append(file.mid(prefix.size()).chopped(suffix.size()));
     return languages;
 }
 

@@ -284,7 +284,8 @@ QString stopComparingText()
 
 QString differenceText(qint64 difference)
 {
-    return difference > 0 ? QStringLiteral("+%1").arg(difference) : QString::number(difference);
+    // Signs and digits in every language; drawn for hundreds of counts.
+    return difference > 0 ? u'+' + QString::number(difference) : QString::number(difference);
 }
 
 QString comparedCountText(qint64 difference, int compared)

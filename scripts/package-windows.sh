@@ -26,6 +26,8 @@ x86_64-w64-mingw32-strip -o "$stage/deckedit.exe" "$build/deckedit.exe"
 crlf() { sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \
   -e "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" -e 's/\r$//' -e 's/$/\r/' "$1" >"$2"; }
 crlf scripts/windows/GUIDE.txt "$stage/GUIDE.txt"
+# UTF-8 with a byte order mark, which every Notepad takes for UTF-8.
+{ printf '\357\273\277'; crlf scripts/windows/GUIDE-ja.txt /dev/stdout; } >"$stage/GUIDE-ja.txt"
 crlf scripts/windows/SOURCE.txt "$stage/SOURCE.txt"
 crlf LICENSE "$stage/LICENSE"
 mkdir "$stage/LICENSES"
@@ -34,7 +36,7 @@ for notice in LICENSES/*.txt; do
 done
 zip_file="$build/deckedit-$version-windows-x64.zip"
 rm -f "$zip_file"
-(cd "$stage" && zip -q -X -r "$zip_file" deckedit.exe GUIDE.txt LICENSE SOURCE.txt LICENSES)
+(cd "$stage" && zip -q -X -r "$zip_file" deckedit.exe GUIDE.txt GUIDE-ja.txt LICENSE SOURCE.txt LICENSES)
 
 # The source of this exe: the checked-out commit, with any changes not yet
 # committed named, as the tarball holds HEAD only.

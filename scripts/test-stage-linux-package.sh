@@ -54,6 +54,10 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 dpkg-deb -x "$package" "$tree"
 desktop-file-validate "$tree/usr/share/applications/deckedit.desktop" || fail "desktop-file-validate"
+grep -q '^Comment\[ja\]=' "$tree/usr/share/applications/deckedit.desktop" \
+  || fail "the desktop entry has no Japanese comment"
+grep -q '<summary xml:lang="ja">' "$tree/usr/share/metainfo/$app_id.metainfo.xml" \
+  || fail "the AppStream data has no Japanese summary"
 appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null \
   || fail "appstreamcli validate: $(appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml")"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tree/usr/share/man/man1/deckedit.1" 2>&1 >/dev/null)

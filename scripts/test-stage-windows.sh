@@ -39,6 +39,10 @@ scripts/build-windows.sh
 echo "-- Wine prefix (build-windows/wineprefix/)"
 timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1 \
   || fail "could not set up the Wine prefix $WINEPREFIX"
+# Tahoma in the system's font folder, where Windows has it and the window
+# looks for it: Wine keeps its own copy from Windows programs.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/" \
+  || fail "could not give the Wine prefix Tahoma"
 
 # The 932 run needs a Japanese locale for Wine to take its code page from;
 # one is built into the build folder so the system's locales stay as they are.
@@ -78,15 +82,19 @@ fi
 echo "-- the zip (build-windows/)"
 scripts/check-licences.sh || fail "LICENSES/ does not match the notices of the linked code"
 zip_file=$(scripts/package-windows.sh | tail -n 1)
-expected=$(printf '%s\n' GUIDE.txt LICENSE SOURCE.txt deckedit.exe; ls LICENSES | sed 's|^|LICENSES/|')
+expected=$(printf '%s\n' GUIDE-ja.txt GUIDE.txt LICENSE SOURCE.txt deckedit.exe; ls LICENSES | sed 's|^|LICENSES/|')
 listed=$(unzip -Z1 "$zip_file" | grep -v '/$' | LC_ALL=C sort)
 [ "$listed" = "$(LC_ALL=C sort <<<"$expected")" ] || fail "the zip holds:
 $listed"
-for text in GUIDE.txt SOURCE.txt LICENSE LICENSES/LGPL-3.0-only.txt; do
+for text in GUIDE.txt GUIDE-ja.txt SOURCE.txt LICENSE LICENSES/LGPL-3.0-only.txt; do
   unzip -p "$zip_file" "$text" | grep -qv $'\r$' && fail "$text has lines without CR LF"
 done
 unzip -p "$zip_file" SOURCE.txt | grep -q '@' && fail "SOURCE.txt has a placeholder left"
 unzip -p "$zip_file" GUIDE.txt | grep -q 'st2 = cfg.txt' || fail "GUIDE.txt does not say to list cfg.txt in the .def"
+[ "$(unzip -p "$zip_file" GUIDE-ja.txt | head -c 3 | od -An -tx1 | tr -d ' ')" = efbbbf ] \
+  || fail "GUIDE-ja.txt does not begin with a byte order mark"
+unzip -p "$zip_file" GUIDE-ja.txt | iconv -f UTF-8 -t UTF-8 >/dev/null || fail "GUIDE-ja.txt is not UTF-8"
+unzip -p "$zip_file" GUIDE-ja.txt | grep -q 'st2 = cfg.txt' || fail "GUIDE-ja.txt does not say to list cfg.txt in the .def"
 # Every bundled library whose code the exe holds has its notice, and every
 # notice names code the exe holds.
 symbols=$(x86_64-w64-mingw32-nm -C "$build/deckedit.exe" 2>/dev/null || true)
