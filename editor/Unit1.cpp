@@ -504,7 +504,8 @@ template <typename Handler> void TForm1::runHandler(Handler handler)
                                 : editor::shortCardListError(error.entries()),
                             isVisible() ? this : nullptr);
     } catch (const std::exception& error) {
-        editor::reportError(editor::shownSystemText(error.what()), isVisible() ? this : nullptr);
+        editor::reportError(editor::coreErrorText(editor::shownSystemText(error.what())),
+                            isVisible() ? this : nullptr);
     }
 }
 

@@ -644,6 +644,80 @@ QString leftoverText(const std::vector<deck::Leftover>& leftovers)
                : Sentences::tr("An interrupted Save left files that could not be removed: %1").arg(files);
 }
 
+namespace {
+
+// The core's messages about a file or a folder, by how each begins: its
+// path follows in quotes, then the cause, the system's own text, which is in
+// the system's language already (but for the core's one cause of its own).
+struct CoreForm {
+    const char* begins;
+    const char* text;
+};
+const CoreForm CorePathForms[] = {
+    {"Cannot open file ", QT_TRANSLATE_NOOP("Sentences", "Cannot open file \"%1\". %2")},
+    {"Cannot create file ", QT_TRANSLATE_NOOP("Sentences", "Cannot create file \"%1\". %2")},
+    {"Cannot write file ", QT_TRANSLATE_NOOP("Sentences", "Cannot write file \"%1\". %2")},
+    {"Cannot delete file ", QT_TRANSLATE_NOOP("Sentences", "Cannot delete file \"%1\". %2")},
+    {"Cannot open folder ", QT_TRANSLATE_NOOP("Sentences", "Cannot open folder \"%1\". %2")},
+};
+const char* const CoreTexts[] = {
+    QT_TRANSLATE_NOOP("Sentences", "Another deckedit is saving in this folder. Try again."),
+    QT_TRANSLATE_NOOP("Sentences", "Stream read error"),
+    QT_TRANSLATE_NOOP("Sentences", "Not a regular file."),
+};
+
+QString coreText(const QString& said)
+{
+    for (const char* text : CoreTexts)
+        if (said == QLatin1String(text))
+            return Sentences::tr(text);
+    return said;
+}
+
+// The quoted path that begins the rest of the line and the cause after it,
+// or nothing where the line does not go on so.
+bool splitPath(QStringView rest, QString& path, QString& cause)
+{
+    const qsizetype end = rest.lastIndexOf(u"\". ");
+    if (!rest.startsWith(u'"') || end < 1)
+        return false;
+    path = rest.mid(1, end - 1).toString();
+    cause = coreText(rest.mid(end + 3).toString());
+    return true;
+}
+
+// One line of the core's message (deck/file_system.cpp,
+// deck/save_journal.cpp), in the window's language.
+QString coreErrorLine(const QString& line)
+{
+    QString path;
+    QString cause;
+    for (const CoreForm& form : CorePathForms) {
+        const QLatin1String begins(form.begins);
+        if (line.startsWith(begins) && splitPath(QStringView(line).mid(begins.size()), path, cause))
+            return Sentences::tr(form.text).arg(path, cause);
+    }
+    const QLatin1String restore("Cannot restore file \"");
+    const QLatin1String from("\" from ");
+    const qsizetype fromAt = line.indexOf(from);
+    QString kept;
+    if (line.startsWith(restore) && fromAt > restore.size() &&
+        splitPath(QStringView(line).mid(fromAt + from.size()), kept, cause))
+        return Sentences::tr("Cannot restore file \"%1\" from \"%2\". %3")
+            .arg(line.mid(restore.size(), fromAt - restore.size()), kept, cause);
+    return coreText(line);
+}
+
+} // namespace
+
+QString coreErrorText(const QString& message)
+{
+    QStringList lines = message.split(u'\n');
+    for (QString& line : lines)
+        line = coreErrorLine(line);
+    return lines.join(u'\n');
+}
+
 QString changedFileQuestion(const std::string& name)
 {
     return Sentences::tr("%1 was changed by another program after deckedit read it. Save over it?")

@@ -192,6 +192,11 @@ QString repairText(deck::RepairOutcome outcome);
 // The status bar's line for files the repair had to leave, each with where
 // it is and why; empty for none.
 QString leftoverText(const std::vector<deck::Leftover>& leftovers);
+// A failure of the core as the user reads it: the core's messages in the
+// window's language, line by line, each file's path and the system's cause
+// as they came; a message of another form as it is.
+QString coreErrorText(const QString& message);
+
 // Asked before Save replaces a file another program changed.
 QString changedFileQuestion(const std::string& name);
 

@@ -551,6 +551,47 @@
         <source>%1 was changed by another program after deckedit read it. Save over it?</source>
         <translation>%1は deckedit が読み込んだ後に別のプログラムで変更されました。上書き保存しますか?</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を開けません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を作成できません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」に書き込めません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot delete file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を削除できません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot;. %2</source>
+        <translation>フォルダー「%1」を開けません。%2</translation>
+    </message>
+    <message>
+        <source>Another deckedit is saving in this folder. Try again.</source>
+        <translation>このフォルダーでは別の deckedit が保存中です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore file &quot;%1&quot; from &quot;%2&quot;. %3</source>
+        <translation>ファイル「%1」を「%2」から元に戻せません。%3</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a message and its full stop</comment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>StartPanel</name>

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "language.h"
 #include "native_arguments.h"
+#include "system_texts.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 
@@ -125,6 +126,18 @@ private slots:
         deck[0] = '\x01';
         QCOMPARE(readBytes("deck.dat"), deck);
         QCOMPARE(readBytes("cfg.txt"), alphaSavedState());
+    }
+
+    // A failure the core reports is said in Japanese around the path and the
+    // system's own cause, with a Japanese full stop.
+    void japaneseWindowSaysTheCoresFailures()
+    {
+        editor::useLanguage(QStringLiteral("ja"));
+        auto form = openDrawWhoseSaveFails();
+        pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(reports, QStringList{QStringLiteral("ファイル「%1」を作成できません。%2。")
+                                          .arg(inFolder("cfg.txt"),
+                                               QString::fromLocal8Bit(deck::test::FolderInPlaceText))});
     }
 };
 
