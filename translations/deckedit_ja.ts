@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Delete in %1</source>
-        <translation>%1で削除</translation>
+        <translation>%1の枚数を消去</translation>
     </message>
     <message>
         <source>Paste into %1</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Checks the decks, writes deck.dat and cfg.txt, and closes</source>
-        <translation>デッキを検査し、deck.dat と cfg.txt を書き込んで閉じます</translation>
+        <translation>デッキを確認し、deck.dat と cfg.txt を書き込んで閉じます</translation>
     </message>
     <message>
         <source>Closes without writing anything</source>
@@ -653,11 +653,11 @@
     </message>
     <message>
         <source>Fills cards 1 to 24 of the AI deck at random, then saves as Save does and closes</source>
-        <translation>AI デッキのカード1～24をランダムに埋め、保存と同じく保存して閉じます</translation>
+        <translation>AI デッキのカード1～24をランダムに埋め、「保存」と同じく保存して閉じます</translation>
     </message>
     <message>
         <source>Opens the folder dialog</source>
-        <translation>フォルダーを選ぶ画面を開きます</translation>
+        <translation>フォルダーを選ぶダイアログを開きます</translation>
     </message>
     <message>
         <source>Undo %1</source>
