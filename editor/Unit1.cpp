@@ -48,7 +48,6 @@
 
 namespace {
 
-const QString DesignedTitle = QStringLiteral("Character Configuration : Ostrid");
 const QSize StartupOuterSize(1100, 600);
 // The commands' and the rules line's designed places, above the "Empty"
 // buttons.
@@ -84,9 +83,15 @@ QSize zoomedSize(const QSize& designed)
     return QSize(grid::zoomed(designed.width()), grid::zoomed(designed.height()));
 }
 
+// The title the window was designed with, until a card list gives its own.
+QString designedTitle()
+{
+    return TForm1::tr("Character Configuration : Ostrid");
+}
+
 QString withKey(const QString& text, const QKeySequence& key)
 {
-    return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
+    return TForm1::tr("%1 (%2)", "a tooltip and its key").arg(text, key.toString(QKeySequence::NativeText));
 }
 
 // The text over deck d's column: "Default", "PAL 1" to "PAL 12", " AI". The
@@ -177,7 +182,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     // Tooltips too, where the platform would give them another font and
     // colours.
     editor::setToolTipLook(this);
-    setWindowTitle(DesignedTitle);
+    setWindowTitle(designedTitle());
     setWindowIcon(editor::programIcon());
     resize(952, 613);
 
@@ -198,14 +203,14 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     };
     Button1 = makeCommand(tr("Save"));
     Button2 = makeCommand(tr("Exit"));
-    Button3 = makeCommand(QStringLiteral("AI Randomdeck"));
+    Button3 = makeCommand(tr("AI Randomdeck"));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    Button1->setToolTip(QStringLiteral("Checks the decks, writes deck.dat and cfg.txt, and closes"));
-    Button2->setToolTip(withKey(QStringLiteral("Closes without writing anything"), ExitKey));
-    Button3->setToolTip(QStringLiteral("Fills cards 1 to 24 of the AI deck at random, then saves as Save "
-                                       "does and closes"));
+    Button1->setToolTip(tr("Checks the decks, writes deck.dat and cfg.txt, and closes"));
+    Button2->setToolTip(withKey(tr("Closes without writing anything"), ExitKey));
+    Button3->setToolTip(
+        tr("Fills cards 1 to 24 of the AI deck at random, then saves as Save does and closes"));
     for (QPushButton* button : {Button1, Button2, Button3})
         pressOnEnter(button);
     connect(new QShortcut(ExitKey, this), &QShortcut::activated, this, &TForm1::Button2Click);
@@ -295,7 +300,7 @@ void TForm1::dropCharacter()
     history_->clear();
     startupNotices_.clear();
     cardFileMissing_ = false;
-    setWindowTitle(DesignedTitle);
+    setWindowTitle(designedTitle());
 }
 
 void TForm1::showRead(const GridButton& framed)
@@ -321,7 +326,7 @@ void TForm1::showRead(const GridButton& framed)
     // it is, as most starts find a character.
     if (noCards && startPanel_ == nullptr) {
         startPanel_ = new StartPanel(panes_);
-        startPanel_->openButton()->setToolTip(withKey(QStringLiteral("Opens the folder dialog"), OpenKey));
+        startPanel_->openButton()->setToolTip(withKey(tr("Opens the folder dialog"), OpenKey));
         connect(startPanel_, &StartPanel::openWanted, this, &TForm1::chooseAndOpen);
         connect(startPanel_, &StartPanel::recentChosen, this, &TForm1::openAnother);
         panes_->setStandIn(startPanel_);
@@ -431,18 +436,18 @@ void TForm1::buildHistory()
     // Each names the step it would act on, and is off while there is none.
     const auto follow = [this] {
         undoAction->setEnabled(history_->canUndo());
-        undoAction->setText(history_->canUndo() ? QStringLiteral("Undo ") + menuText(history_->undoText())
-                                                : QStringLiteral("Undo"));
+        undoAction->setText(history_->canUndo() ? tr("Undo %1").arg(menuText(history_->undoText()))
+                                                : tr("Undo"));
         redoAction->setEnabled(history_->canRedo());
-        redoAction->setText(history_->canRedo() ? QStringLiteral("Redo ") + menuText(history_->redoText())
-                                                : QStringLiteral("Redo"));
+        redoAction->setText(history_->canRedo() ? tr("Redo %1").arg(menuText(history_->redoText()))
+                                                : tr("Redo"));
     };
     follow();
     connect(history_, &QUndoStack::indexChanged, this, follow);
     connect(undoAction, &QAction::triggered, this, [this] { runHandler([this] { history_->undo(); }); });
     connect(redoAction, &QAction::triggered, this, [this] { runHandler([this] { history_->redo(); }); });
 
-    saveKeepAction = new QAction(QStringLiteral("Save and keep editing"), this);
+    saveKeepAction = new QAction(tr("Save and keep editing"), this);
     saveKeepAction->setShortcut(SaveAndKeepEditingKey);
     connect(saveKeepAction, &QAction::triggered, this, &TForm1::saveAndKeepEditing);
     readAgainAction = new QAction(editor::readAgainMenuText(), this);
@@ -499,7 +504,8 @@ template <typename Handler> void TForm1::runHandler(Handler handler)
                                 : editor::shortCardListError(error.entries()),
                             isVisible() ? this : nullptr);
     } catch (const std::exception& error) {
-        editor::reportError(editor::shownSystemText(error.what()), isVisible() ? this : nullptr);
+        editor::reportError(editor::coreErrorText(editor::shownSystemText(error.what())),
+                            isVisible() ? this : nullptr);
     }
 }
 
@@ -638,10 +644,11 @@ void TForm1::buildEmptyButtons()
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
         auto* button = new DButton(d, panes_->deckHeaderPane());
-        button->setText(QStringLiteral("Empty"));
-        // Named for its deck, as screen readers have no column to go by.
-        button->setAccessibleName(QStringLiteral("Empty ") + editor::deckName(d));
-        button->setToolTip(QStringLiteral("Sets every card of %1 to 0").arg(editor::deckName(d)));
+        button->setText(tr("Empty"));
+        // Named for its deck, as screen readers have no column to go by: as
+        // its step is.
+        button->setAccessibleName(editor::emptyStepText(d));
+        button->setToolTip(tr("Sets every card of %1 to 0").arg(editor::deckName(d)));
         button->toolTipText = [this, d] {
             return editor::emptyPreviewText(d, deck::emptyPreview(cards, table, d));
         };

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "language.h"
+#include "sentences.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -18,8 +19,6 @@ namespace editor {
 namespace {
 
 const QString ProgramName = QStringLiteral("deckedit");
-const char* const LicenceLine =
-    "deckedit is free software under the MIT licence; it uses Qt under the LGPL-3.0.";
 
 QString helpText(const QCommandLineParser& parser)
 {
@@ -27,7 +26,7 @@ QString helpText(const QCommandLineParser& parser)
     // object by a placeholder; the usage line names it plainly.
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(u'\n');
-    return QStringLiteral("Usage: ") + ProgramName + QStringLiteral(" [options] [FOLDER]") +
+    return Sentences::tr("Usage: %1 [options] [FOLDER]").arg(ProgramName) +
            text.mid(lineEnd < 0 ? text.size() : lineEnd);
 }
 
@@ -49,7 +48,9 @@ QString versionText()
     // The Qt the program runs on, which on Linux may be newer than the one
     // it was built with.
     return ProgramName + u' ' + QStringLiteral(DECKEDIT_VERSION) + QStringLiteral("\nQt ") +
-           QLatin1String(qVersion()) + u'\n' + QLatin1String(LicenceLine) + u'\n';
+           QLatin1String(qVersion()) + u'\n' +
+           Sentences::tr("deckedit is free software under the MIT licence; it uses Qt under the LGPL-3.0.") +
+           u'\n';
 }
 
 CommandLine parseCommandLine(const std::vector<NativeArgument>& native)
@@ -59,24 +60,24 @@ CommandLine parseCommandLine(const std::vector<NativeArgument>& native)
         arguments.append(argumentText(argument));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Edits the card decks of a MUGEN character: the names.txt, deck.dat and cfg.txt in "
-                       "FOLDER."));
+    parser.setApplicationDescription(Sentences::tr(
+        "Edits the card decks of a MUGEN character: the names.txt, deck.dat and cfg.txt in FOLDER."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
+                                  Sentences::tr("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
+                                     Sentences::tr("Print the version and exit."));
     const QCommandLineOption language(
         {QStringLiteral("l"), QStringLiteral("language")},
-        QStringLiteral("Show the window in LANGUAGE: ") + shownLanguages().join(QStringLiteral(", ")) +
-            QStringLiteral(". Without it, the system's display language, or English (en) where there is no "
-                           "translation into it."),
+        Sentences::tr(
+            "Show the window in LANGUAGE: %1. Without it, the system's display language, or English "
+            "(en) where there is no translation into it.")
+            .arg(shownLanguages().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("The character's folder. Without it, the working folder."),
+                                 Sentences::tr("The character's folder. Without it, the working folder."),
                                  QStringLiteral("[FOLDER]"));
 
     CommandLine result;
@@ -91,7 +92,7 @@ CommandLine parseCommandLine(const std::vector<NativeArgument>& native)
         result.text = versionText();
     } else if (!parsed || parser.positionalArguments().size() > 1) {
         result.request = CommandLine::Request::Mistake;
-        const QString mistake = parsed ? QStringLiteral("Give one FOLDER at most.") : parser.errorText();
+        const QString mistake = parsed ? Sentences::tr("Give one FOLDER at most.") : parser.errorText();
         result.text = ProgramName + QStringLiteral(": ") + mistake + u'\n' + helpText(parser);
     } else if (!parser.positionalArguments().isEmpty()) {
         // The parser reads text, in which two names that differ only in

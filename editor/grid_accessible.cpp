@@ -25,7 +25,7 @@ constexpr int ChildrenPerRow = 1 + DeckCount;
 // What a screen reader hears of a cell.
 QString cellText(const QString& card, int deck)
 {
-    return QStringLiteral("%1 in %2").arg(card, deckName(deck));
+    return Sentences::tr("%1 in %2", "a card in a deck").arg(card, deckName(deck));
 }
 
 // The indices from 0 to below count for which holds is true.
@@ -344,7 +344,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return QStringLiteral("Decks");
+            return Sentences::tr("Decks");
         return QAccessibleWidget::text(kind);
     }
 

@@ -28,7 +28,6 @@ namespace {
 
 using namespace grid;
 
-const QString BarredNameToolTip = QStringLiteral("Barred: always saved as 0");
 const QColor OddRowBand(0xDD, 0xDD, 0xDD);
 const QColor EvenRowBand(0xBB, 0xBB, 0xBB);
 // A count's difference from the compared deck's: a dark blue, made darker
@@ -248,7 +247,7 @@ void GridView::cellsChanged(const deck::CellList& cells)
 
 QString GridView::nameToolTip(int row) const
 {
-    return hasRow(row) && cards_->isBarred(row) ? BarredNameToolTip : QString();
+    return hasRow(row) && cards_->isBarred(row) ? editor::barredNameText() : QString();
 }
 
 QString GridView::buttonPreview(const GridButton& button, bool now) const

@@ -21,9 +21,11 @@ BoxAnswerer& currentAnswerer()
 
 QString messageText(const QString& message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    // A translation's own full stops end a message too.
+    if (message.isEmpty() || message.back().unicode() <= u'.' || message.back() == u'\u3002' ||
+        message.back() == u'\uFF01' || message.back() == u'\uFF1F')
+        return message;
+    return Sentences::tr("%1.", "a message and its full stop").arg(message);
 }
 
 QString programTitleFromPath(const QString& executablePath)

@@ -13,8 +13,9 @@ class QWidget;
 namespace editor {
 
 // Every error that reaches a handler's edge is shown through reportError.
-// The message gains a full stop when its last character's code is above that
-// of ".", so none follows a closing parenthesis.
+// The message gains a full stop, the window's language's, when its last
+// character's code is above that of "." and it ends in no full stop of a
+// translation, so none follows a closing parenthesis.
 QString messageText(const QString& message);
 
 // The executable's file name without its folder, cut at its first "." and

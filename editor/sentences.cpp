@@ -3,7 +3,6 @@
 #include "file_system.h"
 #include "shown_text.h"
 
-#include <QStringBuilder>
 #include <QStringList>
 
 #include <limits>
@@ -12,9 +11,9 @@ namespace editor {
 
 namespace {
 
-QString amount(qint64 number, const char* one, const char* many)
+QString number(qint64 value)
 {
-    return QString::number(number) + u' ' + QLatin1String(number == 1 ? one : many);
+    return QString::number(value);
 }
 
 bool tooFewKinds(const deck::DeckPreview& preview)
@@ -24,21 +23,35 @@ bool tooFewKinds(const deck::DeckPreview& preview)
 
 QString rule(const deck::DeckPreview& preview)
 {
-    return QStringLiteral("a deck needs at least ") + QString::number(deck::MinimumDeckSize) +
-           (tooFewKinds(preview) ? QStringLiteral(" different cards") : QStringLiteral(" cards"));
+    const QString minimum = number(deck::MinimumDeckSize);
+    return tooFewKinds(preview) ? Sentences::tr("a deck needs at least %1 different cards").arg(minimum)
+                                : Sentences::tr("a deck needs at least %1 cards").arg(minimum);
 }
 
+// A list of names, one more after those so far: "PAL 3, AI".
 QString joined(const QString& names, const QString& name)
 {
-    return names.isEmpty() ? name : names + QStringLiteral(", ") + name;
+    return names.isEmpty() ? name : Sentences::tr("%1, %2").arg(names, name);
+}
+
+// Parts of one line, each a clause of its own: "PAL 3 was cleared; Default
+// was reset".
+QString clauses(const QStringList& parts)
+{
+    QString text;
+    for (const QString& part : parts)
+        text = text.isEmpty() ? part : Sentences::tr("%1; %2").arg(text, part);
+    return text;
 }
 
 } // namespace
 
 QString deckName(int deck)
 {
+    // The palettes' and the AI deck's names are the game's, in every
+    // language.
     if (deck == deck::DefaultDeck)
-        return QStringLiteral("Default");
+        return Sentences::tr("Default");
     if (deck == deck::AiDeck)
         return QStringLiteral("AI");
     return QStringLiteral("PAL ") + QString::number(deck - 1);
@@ -48,46 +61,95 @@ QString saveReasonText(const deck::DeckPreview& preview)
 {
     if (preview.fate == deck::SaveFate::Keep)
         return QString();
-    const QString figure = tooFewKinds(preview) ? amount(preview.kinds, "different card", "different cards")
-                                                : amount(preview.total, "card in all", "cards in all");
-    return figure + QStringLiteral(": a deck needs at least ") + QString::number(deck::MinimumDeckSize);
+    const QString minimum = number(deck::MinimumDeckSize);
+    if (tooFewKinds(preview))
+        return preview.kinds == 1 ? Sentences::tr("1 different card: a deck needs at least %1").arg(minimum)
+                                  : Sentences::tr("%1 different cards: a deck needs at least %2")
+                                        .arg(number(preview.kinds), minimum);
+    return preview.total == 1 ? Sentences::tr("1 card in all: a deck needs at least %1").arg(minimum)
+                              : Sentences::tr("%1 cards in all: a deck needs at least %2")
+                                    .arg(number(preview.total), minimum);
 }
+
+namespace {
+
+// Who plays the deck once Save has written it.
+enum class Player { EveryPaletteWithout, ComputerWithEvery, ComputerEachPalette, Palette, PaletteDefault };
+
+Player player(int deck, const deck::DeckPreview& preview)
+{
+    const bool played = preview.fate != deck::SaveFate::Clear;
+    if (deck == deck::DefaultDeck)
+        return Player::EveryPaletteWithout;
+    if (deck == deck::AiDeck)
+        return played ? Player::ComputerWithEvery : Player::ComputerEachPalette;
+    return played ? Player::Palette : Player::PaletteDefault;
+}
+
+// The same as a sentence of its own: each text is a whole one, as a
+// translation may word the two apart.
+QString playedSentence(int deck, const deck::DeckPreview& preview)
+{
+    const QString palette = number(deck - 1);
+    switch (player(deck, preview)) {
+    case Player::EveryPaletteWithout:
+        return Sentences::tr("Every palette without a deck of its own plays it.");
+    case Player::ComputerWithEvery:
+        return Sentences::tr("The computer plays it with every palette.");
+    case Player::ComputerEachPalette:
+        return Sentences::tr("The computer plays each palette's deck.");
+    case Player::Palette:
+        return Sentences::tr("Palette %1 plays it.").arg(palette);
+    case Player::PaletteDefault:
+        break;
+    }
+    return Sentences::tr("Palette %1 plays Default.").arg(palette);
+}
+
+} // namespace
 
 QString deckStatusText(int deck, const deck::DeckPreview& preview)
 {
-    QString text = deckName(deck) + QStringLiteral(": ") + amount(preview.total, "card", "cards") +
-                   QStringLiteral(", ") + QString::number(preview.kinds) + QStringLiteral(" different. ");
+    const QString figures =
+        preview.total == 1
+            ? Sentences::tr("%1: 1 card, %2 different.").arg(deckName(deck), number(preview.kinds))
+            : Sentences::tr("%1: %2 cards, %3 different.")
+                  .arg(deckName(deck), number(preview.total), number(preview.kinds));
+    QString fate;
     switch (preview.fate) {
     case deck::SaveFate::Keep:
-        text += QStringLiteral("Save keeps it.");
+        fate = Sentences::tr("Save keeps it.");
         break;
     case deck::SaveFate::Clear:
         // A deck that holds nothing loses nothing.
-        if (!preview.holdsCounts)
-            text += QStringLiteral("Save leaves it empty.");
-        else
-            text += QStringLiteral("Save will clear it: ") + rule(preview) + u'.';
+        fate = preview.holdsCounts ? Sentences::tr("Save will clear it: %1.").arg(rule(preview))
+                                   : Sentences::tr("Save leaves it empty.");
         break;
     case deck::SaveFate::Reset:
-        text += QStringLiteral("Save will reset it to one copy of each card that is not barred: ") +
-                rule(preview) + u'.';
+        fate = Sentences::tr("Save will reset it to one copy of each card that is not barred: %1.")
+                   .arg(rule(preview));
         break;
     }
-    QString played = playedText(deck, preview);
-    played[0] = played[0].toUpper();
-    return text + u' ' + played + u'.';
+    return Sentences::tr("%1 %2 %3", "a deck's figures, what Save does to it, who plays it")
+        .arg(figures, fate, playedSentence(deck, preview));
 }
 
 QString playedText(int deck, const deck::DeckPreview& preview)
 {
-    const bool played = preview.fate != deck::SaveFate::Clear;
-    if (deck == deck::DefaultDeck)
-        return QStringLiteral("every palette without a deck of its own plays it");
-    if (deck == deck::AiDeck)
-        return played ? QStringLiteral("the computer plays it with every palette")
-                      : QStringLiteral("the computer plays each palette's deck");
-    const QString palette = QStringLiteral("palette ") + QString::number(deck - 1);
-    return palette + (played ? QStringLiteral(" plays it") : QStringLiteral(" plays Default"));
+    const QString palette = number(deck - 1);
+    switch (player(deck, preview)) {
+    case Player::EveryPaletteWithout:
+        return Sentences::tr("every palette without a deck of its own plays it");
+    case Player::ComputerWithEvery:
+        return Sentences::tr("the computer plays it with every palette");
+    case Player::ComputerEachPalette:
+        return Sentences::tr("the computer plays each palette's deck");
+    case Player::Palette:
+        return Sentences::tr("palette %1 plays it").arg(palette);
+    case Player::PaletteDefault:
+        break;
+    }
+    return Sentences::tr("palette %1 plays Default").arg(palette);
 }
 
 QString deckHeaderToolTip(int deck, const deck::DeckPreview& preview)
@@ -95,19 +157,19 @@ QString deckHeaderToolTip(int deck, const deck::DeckPreview& preview)
     QString fate;
     switch (preview.fate) {
     case deck::SaveFate::Keep:
-        fate = QStringLiteral("Save keeps it");
+        fate = Sentences::tr("Save keeps it");
         break;
     case deck::SaveFate::Clear:
-        fate =
-            preview.holdsCounts ? QStringLiteral("Save clears it") : QStringLiteral("Save leaves it empty");
+        fate = preview.holdsCounts ? Sentences::tr("Save clears it") : Sentences::tr("Save leaves it empty");
         break;
     case deck::SaveFate::Reset:
-        fate = QStringLiteral("Save resets it");
+        fate = Sentences::tr("Save resets it");
         break;
     }
     const QString why = preview.holdsCounts ? saveReasonText(preview) : QString();
-    return (why.isEmpty() ? QString() : why + u'\n') + deckName(deck) + QStringLiteral(": ") + fate +
-           QStringLiteral("; ") + playedText(deck, preview);
+    const QString said = Sentences::tr("%1: %2; %3", "a deck, what Save does to it, who plays it")
+                             .arg(deckName(deck), fate, playedText(deck, preview));
+    return why.isEmpty() ? said : why + u'\n' + said;
 }
 
 QString saveSummaryText(const deck::SavePreview& previews)
@@ -124,36 +186,36 @@ QString saveSummaryText(const deck::SavePreview& previews)
     }
     const QString resetDeck = deckName(deck::DefaultDeck);
     if (!cleared.isEmpty() && reset)
-        return QStringLiteral("Save will clear ") + cleared + QStringLiteral("; ") + resetDeck +
-               QStringLiteral(" will be reset");
+        return Sentences::tr("Save will clear %1; %2 will be reset").arg(cleared, resetDeck);
     if (!cleared.isEmpty())
-        return QStringLiteral("Save will clear ") + cleared;
+        return Sentences::tr("Save will clear %1").arg(cleared);
     if (reset)
-        return QStringLiteral("Save will reset ") + resetDeck;
-    return QStringLiteral("Save keeps every deck that holds cards");
+        return Sentences::tr("Save will reset %1").arg(resetDeck);
+    return Sentences::tr("Save keeps every deck that holds cards");
 }
 
 QString refusedAddText(const QString& cardName, int deck, std::int32_t count, std::int32_t total)
 {
     const bool atHalf = 2 * qint64(count) == total;
-    return cardName + (atHalf ? QStringLiteral(" is at half of ") : QStringLiteral(" is above half of ")) +
-           deckName(deck) + QStringLiteral(" (") + QString::number(count) + QStringLiteral(" of ") +
-           QString::number(total) + u')';
+    return atHalf ? Sentences::tr("%1 is at half of %2 (%3 of %4)")
+                        .arg(cardName, deckName(deck), number(count), number(total))
+                  : Sentences::tr("%1 is above half of %2 (%3 of %4)")
+                        .arg(cardName, deckName(deck), number(count), number(total));
 }
 
 QString refusedAddHintText(const QString& refused)
 {
-    return QStringLiteral("%1: add other cards first").arg(refused);
+    return Sentences::tr("%1: add other cards first").arg(refused);
 }
 
 QString addActionText(const QString& cardName, int deck)
 {
-    return QStringLiteral("Add one %1 to %2").arg(cardName, deckName(deck));
+    return Sentences::tr("Add one %1 to %2").arg(cardName, deckName(deck));
 }
 
 QString removeActionText(const QString& cardName, int deck)
 {
-    return QStringLiteral("Remove one %1 from %2").arg(cardName, deckName(deck));
+    return Sentences::tr("Remove one %1 from %2").arg(cardName, deckName(deck));
 }
 
 QString addPreviewText(const QString& cardName, int deck, std::int32_t count, std::int32_t reach,
@@ -162,14 +224,13 @@ QString addPreviewText(const QString& cardName, int deck, std::int32_t count, st
     const QString deckShown = deckName(deck);
     if (reach == count) {
         const QString refused = refusedAddText(cardName, deck, count, total);
-        return now ? QStringLiteral("Add one %1 to %2: now %3; %4")
+        return now ? Sentences::tr("Add one %1 to %2: now %3; %4")
                          .arg(cardName, deckShown, QString::number(count), refused)
                    : refused;
     }
-    return now ? QStringLiteral("Add one %1 to %2: now %3, up to %4")
+    return now ? Sentences::tr("Add one %1 to %2: now %3, up to %4")
                      .arg(cardName, deckShown, QString::number(count), QString::number(reach))
-               : QStringLiteral("Add one %1 to %2: up to %3")
-                     .arg(cardName, deckShown, QString::number(reach));
+               : Sentences::tr("Add one %1 to %2: up to %3").arg(cardName, deckShown, QString::number(reach));
 }
 
 QString removePreviewText(const QString& cardName, int deck, std::int32_t count,
@@ -180,41 +241,45 @@ QString removePreviewText(const QString& cardName, int deck, std::int32_t count,
     for (const deck::CutCount& cut : cuts) {
         // A row without a card is not on the grid; its number says which.
         const QString other = cards.hasCard(cut.row) ? cutText(shownEntry(cards, cut.row), MaxShownName)
-                                                     : QStringLiteral("row %1").arg(cut.row);
-        parts << QStringLiteral("%1 from %2 to %3")
+                                                     : Sentences::tr("row %1").arg(number(cut.row));
+        parts << Sentences::tr("%1 from %2 to %3")
                      .arg(other, QString::number(cut.before), QString::number(cut.after));
     }
-    const QString cutsShown = parts.join(QStringLiteral(", "));
+    QString cutsShown;
+    for (const QString& part : parts)
+        cutsShown = joined(cutsShown, part);
     if (now)
-        return parts.isEmpty() ? QStringLiteral("Remove one %1 from %2: now %3")
+        return parts.isEmpty() ? Sentences::tr("Remove one %1 from %2: now %3")
                                      .arg(cardName, deckShown, QString::number(count))
-                               : QStringLiteral("Remove one %1 from %2: now %3. Also cuts %4")
+                               : Sentences::tr("Remove one %1 from %2: now %3. Also cuts %4")
                                      .arg(cardName, deckShown, QString::number(count), cutsShown);
     return parts.isEmpty()
-               ? QStringLiteral("Remove one %1 from %2").arg(cardName, deckShown)
-               : QStringLiteral("Remove one %1 from %2. Also cuts %3").arg(cardName, deckShown, cutsShown);
+               ? Sentences::tr("Remove one %1 from %2").arg(cardName, deckShown)
+               : Sentences::tr("Remove one %1 from %2. Also cuts %3").arg(cardName, deckShown, cutsShown);
 }
 
 QString emptyPreviewText(int deck, const deck::EmptyTake& take)
 {
     const QString deckShown = deckName(deck);
     if (take.kinds == 0)
-        return QStringLiteral("Empty %1: it holds no cards").arg(deckShown);
-    const QString cardsShown =
-        take.cards == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(take.cards);
-    const QString kindsShown =
-        take.kinds == 1 ? QStringLiteral("1 kind") : QStringLiteral("%1 kinds").arg(take.kinds);
-    return QStringLiteral("Empty %1: takes out %2 of %3").arg(deckShown, cardsShown, kindsShown);
+        return Sentences::tr("Empty %1: it holds no cards").arg(deckShown);
+    const QString cards = number(take.cards);
+    const QString kinds = number(take.kinds);
+    if (take.cards == 1)
+        return Sentences::tr("Empty %1: takes out 1 card of 1 kind").arg(deckShown);
+    return take.kinds == 1
+               ? Sentences::tr("Empty %1: takes out %2 cards of 1 kind").arg(deckShown, cards)
+               : Sentences::tr("Empty %1: takes out %2 cards of %3 kinds").arg(deckShown, cards, kinds);
 }
 
 QString compareMenuText(int deck)
 {
-    return QStringLiteral("Compare with %1").arg(deckName(deck));
+    return Sentences::tr("Compare with %1").arg(deckName(deck));
 }
 
 QString stopComparingText()
 {
-    return QStringLiteral("Stop comparing");
+    return Sentences::tr("Stop comparing");
 }
 
 QString differenceText(qint64 difference)
@@ -227,25 +292,24 @@ QString comparedCountText(qint64 difference, int compared)
 {
     const QString deckShown = deckName(compared);
     if (difference == 0)
-        return QStringLiteral("as in %1").arg(deckShown);
+        return Sentences::tr("as in %1").arg(deckShown);
     if (difference > 0)
-        return difference == 1
-                   ? QStringLiteral("1 more than %1").arg(deckShown)
-                   : QStringLiteral("%1 more than %2").arg(QString::number(difference), deckShown);
-    return difference == -1 ? QStringLiteral("1 fewer than %1").arg(deckShown)
-                            : QStringLiteral("%1 fewer than %2").arg(QString::number(-difference), deckShown);
+        return difference == 1 ? Sentences::tr("1 more than %1").arg(deckShown)
+                               : Sentences::tr("%1 more than %2").arg(QString::number(difference), deckShown);
+    return difference == -1 ? Sentences::tr("1 fewer than %1").arg(deckShown)
+                            : Sentences::tr("%1 fewer than %2").arg(QString::number(-difference), deckShown);
 }
 
 QString cellDescriptionText(const QString& press, const QString& differs)
 {
     if (press.isEmpty() || differs.isEmpty())
         return press.isEmpty() ? differs : press;
-    return QStringLiteral("%1; %2").arg(press, differs);
+    return Sentences::tr("%1; %2").arg(press, differs);
 }
 
 QString comparedCountToolTip(std::int32_t count, qint64 difference, int compared)
 {
-    return QStringLiteral("%1: %2").arg(QString::number(count), comparedCountText(difference, compared));
+    return Sentences::tr("%1: %2").arg(QString::number(count), comparedCountText(difference, compared));
 }
 
 QString differsHeadingText(const QString& heading, int differing)
@@ -259,12 +323,12 @@ QString differsHeadingText(const QString& heading, int differing)
 QString differsText(int deck, int compared, int differing)
 {
     if (deck == compared)
-        return QStringLiteral("The others are compared with %1").arg(deckName(deck));
+        return Sentences::tr("The others are compared with %1").arg(deckName(deck));
     if (differing == 0)
-        return QStringLiteral("%1 is the same as %2").arg(deckName(deck), deckName(compared));
+        return Sentences::tr("%1 is the same as %2").arg(deckName(deck), deckName(compared));
     return differing == 1
-               ? QStringLiteral("%1 differs from %2 in 1 card").arg(deckName(deck), deckName(compared))
-               : QStringLiteral("%1 differs from %2 in %3 cards")
+               ? Sentences::tr("%1 differs from %2 in 1 card").arg(deckName(deck), deckName(compared))
+               : Sentences::tr("%1 differs from %2 in %3 cards")
                      .arg(deckName(deck), deckName(compared), QString::number(differing));
 }
 
@@ -272,43 +336,45 @@ QString stoppedShortText(const deck::CardList& cards, const std::vector<deck::Sh
 {
     QStringList parts;
     for (const deck::ShortCount& cell : cells)
-        parts << cutText(shownEntry(cards, cell.row), MaxShownName) + QStringLiteral(" stopped at ") +
-                     QString::number(cell.reached) + QStringLiteral(": a card can hold at most half of ") +
-                     deckName(cell.deck);
-    return parts.join(QStringLiteral("; "));
+        parts << Sentences::tr("%1 stopped at %2: a card can hold at most half of %3")
+                     .arg(cutText(shownEntry(cards, cell.row), MaxShownName), number(cell.reached),
+                          deckName(cell.deck));
+    return clauses(parts);
 }
 
 QString shortCardListText(int entries)
 {
-    const QString rows = QString::number(deck::CardRowCount);
+    const QString file = QLatin1String(deck::CardFileName);
+    const QString rows = number(deck::CardRowCount);
     // The first entry is the title: a list without one has no rows either.
     if (entries == 0)
-        return QLatin1String(deck::CardFileName) +
-               QStringLiteral(" is empty; write the title, then a name or || for each of the ") + rows +
-               QStringLiteral(" rows");
-    return QLatin1String(deck::CardFileName) + QStringLiteral(" has ") +
-           amount(entries - 1, "card row", "card rows") +
-           QStringLiteral("; write || for each row without a card, up to row ") + rows;
+        return Sentences::tr("%1 is empty; write the title, then a name or || for each of the %2 rows")
+            .arg(file, rows);
+    if (entries - 1 == 1)
+        return Sentences::tr("%1 has 1 card row; write || for each row without a card, up to row %2")
+            .arg(file, rows);
+    return Sentences::tr("%1 has %2 card rows; write || for each row without a card, up to row %3")
+        .arg(file, number(entries - 1), rows);
 }
 
 QString shortCardListError(int entries)
 {
-    return shortCardListText(entries) + QStringLiteral(". Then press F5 to read the folder again: your "
-                                                       "changes are kept");
+    return Sentences::tr("%1. Then press F5 to read the folder again: your changes are kept")
+        .arg(shortCardListText(entries));
 }
 
 QString startupStoppedText(editor::StartupStep reached, const QString& missingFrom)
 {
-    const QString stopped = QStringLiteral("Start-up stopped: ");
+    const QString file = QLatin1String(deck::CardFileName);
     switch (reached) {
     case editor::StartupStep::Begun:
-        return stopped + QStringLiteral("the folder could not be opened");
+        return Sentences::tr("Start-up stopped: the folder could not be opened");
     case editor::StartupStep::FolderEntered:
-        return stopped + QStringLiteral("an interrupted Save could not be put right");
+        return Sentences::tr("Start-up stopped: an interrupted Save could not be put right");
     case editor::StartupStep::SaveRepaired:
         if (!missingFrom.isEmpty())
-            return QLatin1String(deck::CardFileName) + QStringLiteral(" is missing from ") + missingFrom;
-        return stopped + QLatin1String(deck::CardFileName) + QStringLiteral(" could not be read");
+            return Sentences::tr("%1 is missing from %2").arg(file, missingFrom);
+        return Sentences::tr("Start-up stopped: %1 could not be read").arg(file);
     case editor::StartupStep::CardFileRead:
     case editor::StartupStep::DeckFileRead:
         break;
@@ -318,22 +384,27 @@ QString startupStoppedText(editor::StartupStep reached, const QString& missingFr
 
 QString missingDeckFileText()
 {
-    return QStringLiteral("No grid: %1 could not be read. Save will write both %1 and %2, the Default deck "
-                          "with one copy of each card that is not barred")
+    return Sentences::tr("No grid: %1 could not be read. Save will write both %1 and %2, the Default deck "
+                         "with one copy of each card that is not barred")
         .arg(QLatin1String(deck::DeckFileName), QLatin1String(deck::StateFileName));
 }
 
-// The history keeps every step's name: each is made in one piece, no longer
-// than it is.
+// The history keeps every step's name: each is made in one piece by arg(),
+// no longer than it is.
 
 QString addStepText(const QString& cardName, int deck)
 {
-    return u"+ " % cardName % u" in " % deckName(deck);
+    return Sentences::tr("+ %1 in %2").arg(cardName, deckName(deck));
 }
 
 QString removeStepText(const QString& cardName, int deck)
 {
-    return u"- " % cardName % u" in " % deckName(deck);
+    return Sentences::tr("- %1 in %2").arg(cardName, deckName(deck));
+}
+
+QString barredNameText()
+{
+    return Sentences::tr("Barred: always saved as 0");
 }
 
 QString deckRangeText(int firstDeck, int lastDeck)
@@ -341,129 +412,130 @@ QString deckRangeText(int firstDeck, int lastDeck)
     if (firstDeck == lastDeck)
         return deckName(firstDeck);
     if (lastDeck == firstDeck + 1)
-        return deckName(firstDeck) % u", " % deckName(lastDeck);
-    return deckName(firstDeck) % u" to " % deckName(lastDeck);
+        return joined(deckName(firstDeck), deckName(lastDeck));
+    return Sentences::tr("%1 to %2").arg(deckName(firstDeck), deckName(lastDeck));
 }
 
 QString typedStepText(const QString& cardName, std::int32_t count, int deck)
 {
-    return cardName % u" = " % QString::number(count) % u" in " % deckName(deck);
+    return Sentences::tr("%1 = %2 in %3").arg(cardName, number(count), deckName(deck));
 }
 
 QString typedIntoStepText(std::int32_t count, int firstDeck, int lastDeck)
 {
-    return u"Set to " % QString::number(count) % u" in " % deckRangeText(firstDeck, lastDeck);
+    return Sentences::tr("Set to %1 in %2").arg(number(count), deckRangeText(firstDeck, lastDeck));
 }
 
 QString deleteStepText(int firstDeck, int lastDeck)
 {
-    return u"Delete in " % deckRangeText(firstDeck, lastDeck);
+    return Sentences::tr("Delete in %1").arg(deckRangeText(firstDeck, lastDeck));
 }
 
 QString pasteStepText(int firstDeck, int lastDeck)
 {
-    return u"Paste into " % deckRangeText(firstDeck, lastDeck);
+    return Sentences::tr("Paste into %1").arg(deckRangeText(firstDeck, lastDeck));
 }
 
 QString fillStepText(bool down)
 {
-    return down ? QStringLiteral("Fill down") : QStringLiteral("Fill right");
+    return down ? Sentences::tr("Fill down") : Sentences::tr("Fill right");
 }
 
 QString zoomText(int percent)
 {
-    return QStringLiteral("Zoom %1%").arg(percent);
+    return Sentences::tr("Zoom %1%").arg(number(percent));
 }
 
 QString refusedCountText(const QString& typed)
 {
-    return u'"' % cutText(typed, MaxShownName) % u"\" is not a count: type a whole number from 0 to " %
-           QString::number(std::numeric_limits<std::int32_t>::max());
+    return Sentences::tr("\"%1\" is not a count: type a whole number from 0 to %2")
+        .arg(cutText(typed, MaxShownName), number(std::numeric_limits<std::int32_t>::max()));
 }
 
 QString refusedPasteText()
 {
-    return QStringLiteral(
-               "Nothing pasted: the clipboard holds something other than whole numbers from 0 to ") +
-           QString::number(std::numeric_limits<std::int32_t>::max());
+    return Sentences::tr(
+               "Nothing pasted: the clipboard holds something other than whole numbers from 0 to %1")
+        .arg(number(std::numeric_limits<std::int32_t>::max()));
 }
 
 QString pastePastGridText()
 {
-    return QStringLiteral("Nothing pasted: the clipboard's counts run past the grid's last row or deck");
+    return Sentences::tr("Nothing pasted: the clipboard's counts run past the grid's last row or deck");
 }
 
 QString countEditorName(const QString& cardName, int deck)
 {
-    return u"Count of " % cardName % u" in " % deckName(deck);
+    return Sentences::tr("Count of %1 in %2").arg(cardName, deckName(deck));
 }
 
 QString emptyStepText(int deck)
 {
-    return u"Empty " % deckName(deck);
+    return Sentences::tr("Empty %1").arg(deckName(deck));
 }
 
 QString aiDrawStepText()
 {
-    return QStringLiteral("AI Randomdeck");
+    return Sentences::tr("AI Randomdeck");
 }
 
 QString saveStepText()
 {
-    return QStringLiteral("what Save changed");
+    return Sentences::tr("what Save changed");
 }
 
 QString copyDeckMenuText(int deck)
 {
-    return u"Copy " % deckName(deck) % u" to";
+    return Sentences::tr("Copy %1 to").arg(deckName(deck));
 }
 
 QString everyPaletteMenuText()
 {
-    return u"Every palette (" % deckName(deck::DefaultDeck + 1) % u" to " % deckName(deck::AiDeck - 1) % u')';
+    return Sentences::tr("Every palette (%1 to %2)")
+        .arg(deckName(deck::DefaultDeck + 1), deckName(deck::AiDeck - 1));
 }
 
 QString copyDeckStepText(int from, int to)
 {
-    return u"Copy " % deckName(from) % u" to " % deckName(to);
+    return Sentences::tr("Copy %1 to %2").arg(deckName(from), deckName(to));
 }
 
 QString copyToPalettesStepText(int from)
 {
-    return u"Copy " % deckName(from) % u" to every palette";
+    return Sentences::tr("Copy %1 to every palette").arg(deckName(from));
 }
 
 QString copyDeckTextMenuText(int deck)
 {
-    return u"Copy " % deckName(deck) % u" as text";
+    return Sentences::tr("Copy %1 as text").arg(deckName(deck));
 }
 
 QString pasteDeckTextStepText(int deck)
 {
-    return u"Paste text into " % deckName(deck);
+    return Sentences::tr("Paste text into %1").arg(deckName(deck));
 }
 
 QString copyAllDecksTextMenuText()
 {
-    return QStringLiteral("Copy all decks as text");
+    return Sentences::tr("Copy all decks as text");
 }
 
 QString pasteDecksTextStepText()
 {
-    return QStringLiteral("Paste decks as text");
+    return Sentences::tr("Paste decks as text");
 }
 
 QString unreadLinesText(const QList<deck_text::Problem>& problems)
 {
-    QStringList lines{problems.size() == 1 ? QStringLiteral("This line was not taken:")
-                                           : QStringLiteral("These lines were not taken:")};
+    QStringList lines{problems.size() == 1 ? Sentences::tr("This line was not taken:")
+                                           : Sentences::tr("These lines were not taken:")};
     for (const deck_text::Problem& problem : problems) {
         const QString why = problem.kind == deck_text::Problem::Kind::NoSuchCard
-                                ? QStringLiteral("no card of that name")
-                                : QStringLiteral("not understood");
+                                ? Sentences::tr("no card of that name")
+                                : Sentences::tr("not understood");
         // A pasted line may be megabytes long.
-        lines << u"Line " % QString::number(problem.line) % u" (" % why % u"): " %
-                     cutText(problem.text, MaxShownName);
+        lines << Sentences::tr("Line %1 (%2): %3")
+                     .arg(number(problem.line), why, cutText(problem.text, MaxShownName));
     }
     return lines.join(u'\n');
 }
@@ -475,10 +547,10 @@ QString deckListText(const std::vector<int>& decks)
 {
     QString names;
     for (std::size_t i = 0; i < decks.size(); ++i) {
-        const QString separator = i == 0                  ? QString()
-                                  : i + 1 == decks.size() ? QStringLiteral(" and ")
-                                                          : QStringLiteral(", ");
-        names += separator + deckName(decks[i]);
+        const QString name = deckName(decks[i]);
+        names = i == 0                  ? name
+                : i + 1 == decks.size() ? Sentences::tr("%1 and %2").arg(names, name)
+                                        : joined(names, name);
     }
     return names;
 }
@@ -487,44 +559,45 @@ QString deckListText(const std::vector<int>& decks)
 
 QString quitQuestion(const std::vector<int>& changedDecks)
 {
-    return u"Quit without saving? Your changes to " % deckListText(changedDecks) % u" will be lost.";
+    return Sentences::tr("Quit without saving? Your changes to %1 will be lost.")
+        .arg(deckListText(changedDecks));
 }
 
 QString quitAnswerText()
 {
-    return QStringLiteral("Quit without saving");
+    return Sentences::tr("Quit without saving");
 }
 
 QString openFolderMenuText()
 {
-    return QStringLiteral("Open another character\u2026");
+    return Sentences::tr("Open another character\u2026");
 }
 
 QString readAgainMenuText()
 {
-    return QStringLiteral("Read the folder again");
+    return Sentences::tr("Read the folder again");
 }
 
 QString chooseFolderTitle()
 {
-    return QStringLiteral("Open a character folder");
+    return Sentences::tr("Open a character folder");
 }
 
 QString readAgainText(const std::vector<int>& keptDecks)
 {
     if (keptDecks.empty())
         return readAgainMenuText();
-    return readAgainMenuText() + u", keeping your changes to " % deckListText(keptDecks);
+    return Sentences::tr("Read the folder again, keeping your changes to %1").arg(deckListText(keptDecks));
 }
 
 QString undoneText(const QString& step)
 {
-    return QStringLiteral("Undone: ") + step;
+    return Sentences::tr("Undone: %1").arg(step);
 }
 
 QString redoneText(const QString& step)
 {
-    return QStringLiteral("Redone: ") + step;
+    return Sentences::tr("Redone: %1").arg(step);
 }
 
 QString savedText(const deck::SaveChanges& changes)
@@ -534,26 +607,26 @@ QString savedText(const deck::SaveChanges& changes)
         cleared = joined(cleared, deckName(deck));
     QStringList parts;
     if (!changes.cleared.empty())
-        parts << cleared + (changes.cleared.size() == 1 ? QStringLiteral(" was cleared")
-                                                        : QStringLiteral(" were cleared"));
+        parts << (changes.cleared.size() == 1 ? Sentences::tr("%1 was cleared").arg(cleared)
+                                              : Sentences::tr("%1 were cleared").arg(cleared));
     if (changes.defaultReset)
-        parts << deckName(deck::DefaultDeck) + QStringLiteral(" was reset");
-    if (changes.barredZeroed)
-        parts << QStringLiteral("barred cards were set to 0");
-    if (parts.isEmpty())
-        return QStringLiteral("Saved.");
+        parts << Sentences::tr("%1 was reset").arg(deckName(deck::DefaultDeck));
     // The first part begins the sentence after "Saved.".
-    parts.front()[0] = parts.front()[0].toUpper();
-    return QStringLiteral("Saved. ") + parts.join(QStringLiteral("; "));
+    if (changes.barredZeroed)
+        parts << (parts.isEmpty() ? Sentences::tr("Barred cards were set to 0")
+                                  : Sentences::tr("barred cards were set to 0"));
+    if (parts.isEmpty())
+        return Sentences::tr("Saved.");
+    return Sentences::tr("Saved. %1").arg(clauses(parts));
 }
 
 QString repairText(deck::RepairOutcome outcome)
 {
     switch (outcome) {
     case deck::RepairOutcome::Completed:
-        return QStringLiteral("An interrupted Save was completed");
+        return Sentences::tr("An interrupted Save was completed");
     case deck::RepairOutcome::Undone:
-        return QStringLiteral("An interrupted Save was undone");
+        return Sentences::tr("An interrupted Save was undone");
     case deck::RepairOutcome::Nothing:
         break;
     }
@@ -562,18 +635,93 @@ QString repairText(deck::RepairOutcome outcome)
 
 QString leftoverText(const std::vector<deck::Leftover>& leftovers)
 {
-    QString text;
+    QString files;
     for (const deck::Leftover& left : leftovers)
-        text += (text.isEmpty() ? QStringLiteral("An interrupted Save left files that could not be removed: ")
-                                : QStringLiteral(", ")) +
-                shownSystemText(left.path) + QStringLiteral(" (") + shownSystemText(left.reason) + u')';
-    return text;
+        files = joined(files, Sentences::tr("%1 (%2)", "a file and why it is left")
+                                  .arg(shownSystemText(left.path), shownSystemText(left.reason)));
+    return files.isEmpty()
+               ? QString()
+               : Sentences::tr("An interrupted Save left files that could not be removed: %1").arg(files);
+}
+
+namespace {
+
+// The core's messages about a file or a folder, by how each begins: its
+// path follows in quotes, then the cause, the system's own text, which is in
+// the system's language already (but for the core's one cause of its own).
+struct CoreForm {
+    const char* begins;
+    const char* text;
+};
+const CoreForm CorePathForms[] = {
+    {"Cannot open file ", QT_TRANSLATE_NOOP("Sentences", "Cannot open file \"%1\". %2")},
+    {"Cannot create file ", QT_TRANSLATE_NOOP("Sentences", "Cannot create file \"%1\". %2")},
+    {"Cannot write file ", QT_TRANSLATE_NOOP("Sentences", "Cannot write file \"%1\". %2")},
+    {"Cannot delete file ", QT_TRANSLATE_NOOP("Sentences", "Cannot delete file \"%1\". %2")},
+    {"Cannot open folder ", QT_TRANSLATE_NOOP("Sentences", "Cannot open folder \"%1\". %2")},
+};
+const char* const CoreTexts[] = {
+    QT_TRANSLATE_NOOP("Sentences", "Another deckedit is saving in this folder. Try again."),
+    QT_TRANSLATE_NOOP("Sentences", "Stream read error"),
+    QT_TRANSLATE_NOOP("Sentences", "Not a regular file."),
+};
+
+QString coreText(const QString& said)
+{
+    for (const char* text : CoreTexts)
+        if (said == QLatin1String(text))
+            return Sentences::tr(text);
+    return said;
+}
+
+// The quoted path that begins the rest of the line and the cause after it,
+// or nothing where the line does not go on so.
+bool splitPath(QStringView rest, QString& path, QString& cause)
+{
+    const qsizetype end = rest.lastIndexOf(u"\". ");
+    if (!rest.startsWith(u'"') || end < 1)
+        return false;
+    path = rest.mid(1, end - 1).toString();
+    cause = coreText(rest.mid(end + 3).toString());
+    return true;
+}
+
+// One line of the core's message (deck/file_system.cpp,
+// deck/save_journal.cpp), in the window's language.
+QString coreErrorLine(const QString& line)
+{
+    QString path;
+    QString cause;
+    for (const CoreForm& form : CorePathForms) {
+        const QLatin1String begins(form.begins);
+        if (line.startsWith(begins) && splitPath(QStringView(line).mid(begins.size()), path, cause))
+            return Sentences::tr(form.text).arg(path, cause);
+    }
+    const QLatin1String restore("Cannot restore file \"");
+    const QLatin1String from("\" from ");
+    const qsizetype fromAt = line.indexOf(from);
+    QString kept;
+    if (line.startsWith(restore) && fromAt > restore.size() &&
+        splitPath(QStringView(line).mid(fromAt + from.size()), kept, cause))
+        return Sentences::tr("Cannot restore file \"%1\" from \"%2\". %3")
+            .arg(line.mid(restore.size(), fromAt - restore.size()), kept, cause);
+    return coreText(line);
+}
+
+} // namespace
+
+QString coreErrorText(const QString& message)
+{
+    QStringList lines = message.split(u'\n');
+    for (QString& line : lines)
+        line = coreErrorLine(line);
+    return lines.join(u'\n');
 }
 
 QString changedFileQuestion(const std::string& name)
 {
-    return shownSystemText(name) +
-           QStringLiteral(" was changed by another program after deckedit read it. Save over it?");
+    return Sentences::tr("%1 was changed by another program after deckedit read it. Save over it?")
+        .arg(shownSystemText(name));
 }
 
 } // namespace editor

@@ -6,9 +6,16 @@
 #include "save_journal.h"
 #include "startup_step.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
+
+// The translation context of the texts made outside any window class: the
+// sentences below, the screen readers' names, the command line.
+class Sentences {
+    Q_DECLARE_TR_FUNCTIONS(Sentences)
+};
 
 namespace editor {
 
@@ -129,6 +136,9 @@ QString aiDrawStepText();
 // What a Save that kept the window open changed in the grid.
 QString saveStepText();
 
+// A barred card's name as its tooltip and screen readers describe it.
+QString barredNameText();
+
 // The decks from first to last: "PAL 3", "PAL 3, PAL 4", "PAL 1 to PAL 5".
 QString deckRangeText(int firstDeck, int lastDeck);
 // A count typed into one cell ("Fire Ball = 4 in PAL 3"), or into every
@@ -182,6 +192,11 @@ QString repairText(deck::RepairOutcome outcome);
 // The status bar's line for files the repair had to leave, each with where
 // it is and why; empty for none.
 QString leftoverText(const std::vector<deck::Leftover>& leftovers);
+// A failure of the core as the user reads it: the core's messages in the
+// window's language, line by line, each file's path and the system's cause
+// as they came; a message of another form as it is.
+QString coreErrorText(const QString& message);
+
 // Asked before Save replaces a file another program changed.
 QString changedFileQuestion(const std::string& name);
 

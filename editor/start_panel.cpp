@@ -23,24 +23,23 @@ QString buttonText(const QString& text)
 
 StartPanel::StartPanel(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Open a character"));
+    setAccessibleName(tr("Open a character"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    const QString needs =
-        QStringLiteral("This editor needs a character folder holding names.txt and deck.dat.");
+    const QString needs = tr("This editor needs a character folder holding names.txt and deck.dat.");
     needs_ = new QLabel(needs, this);
     needs_->setTextFormat(Qt::PlainText);
     layout->addWidget(needs_);
 
-    open_ = new QPushButton(QStringLiteral("Open a character folder\u2026"), this);
+    open_ = new QPushButton(tr("Open a character folder\u2026"), this);
     // Read after the button's name, as the label beside it is not.
     open_->setAccessibleDescription(needs);
     layout->addWidget(open_, 0, Qt::AlignLeft);
     connect(open_, &QPushButton::clicked, this, &StartPanel::openWanted);
 
     layout->addSpacing(open_->sizeHint().height() / 2);
-    recentHeading_ = new QLabel(QStringLiteral("Folders opened lately:"), this);
+    recentHeading_ = new QLabel(tr("Folders opened lately:"), this);
     recentHeading_->setTextFormat(Qt::PlainText);
     layout->addWidget(recentHeading_);
     for (std::size_t i = 0; i < recent_.size(); ++i) {
@@ -65,7 +64,7 @@ void StartPanel::setRecentFolders(const std::vector<deck::platform::FolderName>&
         if (shown) {
             const QString folder = editor::shownFolder(folders_[i]);
             button->setText(buttonText(metrics.elidedText(folder, Qt::ElideMiddle, FolderButtonTextWidth)));
-            button->setAccessibleName(QStringLiteral("Open ") + folder);
+            button->setAccessibleName(tr("Open %1").arg(folder));
             button->setToolTip(folder);
         }
         button->setVisible(shown);

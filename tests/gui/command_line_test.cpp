@@ -1,6 +1,7 @@
 // The command line as the program reads it: a table of argument lists.
 
 #include "command_line.h"
+#include "language.h"
 #include "native_arguments.h"
 
 #include <QtTest>
@@ -106,6 +107,30 @@ private slots:
              {"-h, --help", "-v, --version", "FOLDER", "the working folder", "-l, --language <LANGUAGE>",
               "LANGUAGE: en, ja.", "the system's display language"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
+    }
+
+    // In the language chosen, the program's texts and the parser's own.
+    void helpAndVersionInTheChosenLanguage()
+    {
+        // As the program has one while it answers.
+        int argc = 1;
+        char name[] = "deckedit";
+        char* argv[] = {name, nullptr};
+        const QCoreApplication answering(argc, argv);
+        editor::useLanguage(QStringLiteral("ja"));
+        const QString help =
+            editor::parseCommandLine(native({"deckedit", "-l", "ja", "--help"})).text.simplified();
+        const QString version = editor::parseCommandLine(native({"deckedit", "--version"})).text;
+        editor::useLanguage(QStringLiteral("en"));
+        QVERIFY2(help.startsWith(
+                     QStringLiteral("使い方: deckedit [options] [FOLDER] MUGEN キャラクターのカードデッキ")),
+                 qPrintable(help));
+        for (const char* part : {"オプション:", "-h, --help このヘルプを表示して終了します。",
+                                 "-l, --language <LANGUAGE> ウィンドウを LANGUAGE で表示します: en, ja。",
+                                 "FOLDER キャラクターのフォルダー。"})
+            QVERIFY2(help.contains(QString::fromUtf8(part)), part);
+        QVERIFY(version.endsWith(QStringLiteral("\ndeckedit は MIT ライセンスのフリーソフトウェアです。Qt を "
+                                                "LGPL-3.0 の下で使用しています。\n")));
     }
 
 #ifdef _WIN32

@@ -6,12 +6,15 @@
 #include "command_line.h"
 #include "language.h"
 #include "native_arguments.h"
+#include "system_texts.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -88,6 +91,53 @@ private slots:
         // A box's buttons are Qt's.
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+    }
+
+    // In Japanese the window says everything in Japanese, as a screen reader
+    // hears it, while the deck names of the game, the deck as text and the
+    // files Save writes stay as in every language.
+    void japaneseWindowKeepsTheGamesTextsAndFiles()
+    {
+        editor::useLanguage(QStringLiteral("ja"));
+        auto form = openWindow(alphaBetaCards(), deckFile({{1, 1, 1}, {1, 4, 2}, {1, 14, 3}}));
+        activate(*form);
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(form->Button3), QStringLiteral("AIランダム"));
+        QCOMPARE(name(form->emptyButtons[4]), QStringLiteral("PAL 3を空にする"));
+        QCOMPARE(form->headerLabels[2]->text(), QStringLiteral("デフォルト"));
+        QCOMPARE(form->headerLabels[15]->text(), QStringLiteral(" AI"));
+        QCOMPARE(nameOf(cellOf(*form, 1, 4)), QStringLiteral("PAL 3のAlpha"));
+        QCOMPARE(summaryText(*form), QStringLiteral("保存でPAL 3、AIをクリア、デフォルトをリセット"));
+        QTest::mouseMove(form->headerLabels[5], QPoint(2, 2));
+        QCOMPARE(statusText(*form),
+                 QStringLiteral("PAL 3: 2枚、1種類。保存するとクリアされます: デッキには5種類"
+                                "以上必要。パレット3はデフォルトを使います。"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        pressKeys(*form, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("// Default\n1 Alpha\n"));
+
+        pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(statusText(*form), QStringLiteral("保存しました。PAL 3、AIをクリアしました"));
+        QByteArray deck(2800, '\0');
+        deck[0] = '\x01';
+        QCOMPARE(readBytes("deck.dat"), deck);
+        QCOMPARE(readBytes("cfg.txt"), alphaSavedState());
+    }
+
+    // A failure the core reports is said in Japanese around the path and the
+    // system's own cause, with a Japanese full stop.
+    void japaneseWindowSaysTheCoresFailures()
+    {
+        editor::useLanguage(QStringLiteral("ja"));
+        auto form = openDrawWhoseSaveFails();
+        pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(reports, QStringList{QStringLiteral("ファイル「%1」を作成できません。%2。")
+                                          .arg(inFolder("cfg.txt"),
+                                               QString::fromLocal8Bit(deck::test::FolderInPlaceText))});
     }
 };
 
