@@ -129,15 +129,18 @@ private slots:
     }
 
     // A failure the core reports is said in Japanese around the path and the
-    // system's own cause, with a Japanese full stop.
+    // system's own cause, with a Japanese full stop where the cause has no
+    // stop of its own (Windows ends its causes with one).
     void japaneseWindowSaysTheCoresFailures()
     {
         editor::useLanguage(QStringLiteral("ja"));
         auto form = openDrawWhoseSaveFails();
         pressKeys(*form, QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(reports, QStringList{QStringLiteral("ファイル「%1」を作成できません。%2。")
-                                          .arg(inFolder("cfg.txt"),
-                                               QString::fromLocal8Bit(deck::test::FolderInPlaceText))});
+        const QString cause = QString::fromLocal8Bit(deck::test::FolderInPlaceText);
+        QCOMPARE(
+            reports,
+            QStringList{QStringLiteral("ファイル「%1」を作成できません。%2").arg(inFolder("cfg.txt"), cause) +
+                        (cause.endsWith(u'.') ? QString() : QStringLiteral("。"))});
     }
 };
 
