@@ -4,6 +4,7 @@
 #include "language.h"
 #include "shown_text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -157,19 +158,45 @@ QFont windowFont()
     return font;
 }
 
+namespace {
+
+// Gives every tooltip, as it shows, the tooltips' palette: the Windows
+// styles set a tooltip's text colour from the system's theme as they polish
+// it, and Wine's theme has it light grey.
+class ToolTipColours : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("QTipLabel"))
+            static_cast<QWidget*>(watched)->setPalette(QToolTip::palette());
+        return false;
+    }
+};
+
+} // namespace
+
 void setToolTipLook(const QWidget* window)
 {
+    static ToolTipColours* colours = nullptr;
+    if (colours == nullptr && QCoreApplication::instance() != nullptr) {
+        // Owned by the application, which it watches.
+        colours = new ToolTipColours(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(colours);
+    }
     QToolTip::setFont(window->font());
     // The window's own colours: a platform's tooltip colours may be its
     // theme's, which the window does not follow, and under Wine they are
     // light grey on white.
-    const QPalette& colours = window->palette();
+    const QPalette& windowColours = window->palette();
     QPalette tips = QToolTip::palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor base = colours.color(group, QPalette::Window);
+        const QColor base = windowColours.color(group, QPalette::Window);
         tips.setColor(group, QPalette::ToolTipBase, base);
         tips.setColor(group, QPalette::ToolTipText,
-                      readableOn(colours.color(group, QPalette::WindowText), base));
+                      readableOn(windowColours.color(group, QPalette::WindowText), base));
     }
     QToolTip::setPalette(tips);
 }
