@@ -27,7 +27,9 @@ crlf() { sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" \
   -e "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" -e 's/\r$//' -e 's/$/\r/' "$1" >"$2"; }
 crlf scripts/windows/GUIDE.txt "$stage/GUIDE.txt"
 # UTF-8 with a byte order mark, which every Notepad takes for UTF-8.
-{ printf '\357\273\277'; crlf scripts/windows/GUIDE-ja.txt /dev/stdout; } >"$stage/GUIDE-ja.txt"
+crlf scripts/windows/GUIDE-ja.txt "$stage/GUIDE-ja.body"
+{ printf '\357\273\277'; cat "$stage/GUIDE-ja.body"; } >"$stage/GUIDE-ja.txt"
+rm "$stage/GUIDE-ja.body"
 crlf scripts/windows/SOURCE.txt "$stage/SOURCE.txt"
 crlf LICENSE "$stage/LICENSE"
 mkdir "$stage/LICENSES"
