@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -52,6 +53,23 @@ QRect placeInWindow(const TForm1& form, const QWidget* widget)
 {
     return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
 }
+
+// Gives each tooltip a light grey text as it polishes it, as the Windows
+// styles give it the theme's colour.
+class TipColouringStyle : public QProxyStyle {
+public:
+    using QProxyStyle::polish;
+    using QProxyStyle::QProxyStyle;
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->inherits("QTipLabel")) {
+            QPalette grey = widget->palette();
+            grey.setColor(QPalette::All, QPalette::ToolTipText, QColor(0xA0, 0xA0, 0xA0));
+            widget->setPalette(grey);
+        }
+    }
+};
 
 } // namespace
 
@@ -327,12 +345,17 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QColor>("tipText");
         QTest::addColumn<QColor>("tipBase");
-        QTest::newRow("light") << false << QColor() << QColor();
-        QTest::newRow("dark") << true << QColor() << QColor();
+        QTest::addColumn<bool>("styleColours");
+        QTest::newRow("light") << false << QColor() << QColor() << false;
+        QTest::newRow("dark") << true << QColor() << QColor() << false;
         // As Wine's theme gives them, 2.4:1.
-        QTest::newRow("light grey on white") << false << QColor(0xA0, 0xA0, 0xA0) << QColor(Qt::white);
+        QTest::newRow("light grey on white")
+            << false << QColor(0xA0, 0xA0, 0xA0) << QColor(Qt::white) << false;
         QTest::newRow("dark tips on a light window")
-            << false << QColor(Qt::white) << QColor(0x20, 0x20, 0x20);
+            << false << QColor(Qt::white) << QColor(0x20, 0x20, 0x20) << false;
+        // As the Windows styles colour each tip from the theme as they
+        // polish it, light grey under Wine.
+        QTest::newRow("a style that colours tips") << false << QColor() << QColor() << true;
     }
 
     void toolTipsReadInEveryTheme()
@@ -340,7 +363,10 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(QColor, tipText);
         QFETCH(QColor, tipBase);
+        QFETCH(bool, styleColours);
         useTheme(QStringLiteral("fusion"), dark);
+        if (styleColours)
+            QApplication::setStyle(new TipColouringStyle(QStyleFactory::create(QStringLiteral("fusion"))));
         if (tipText.isValid()) {
             QPalette theme = QApplication::palette();
             theme.setColor(QPalette::ToolTipText, tipText);
