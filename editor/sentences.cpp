@@ -35,12 +35,13 @@ QString joined(const QString& names, const QString& name)
 }
 
 // Parts of one line, each a clause of its own: "PAL 3 was cleared; Default
-// was reset".
+// was reset". An empty part is left out.
 QString clauses(const QStringList& parts)
 {
     QString text;
     for (const QString& part : parts)
-        text = text.isEmpty() ? part : Sentences::tr("%1; %2").arg(text, part);
+        if (!part.isEmpty())
+            text = text.isEmpty() ? part : Sentences::tr("%1; %2").arg(text, part);
     return text;
 }
 
@@ -302,9 +303,7 @@ QString comparedCountText(qint64 difference, int compared)
 
 QString cellDescriptionText(const QString& press, const QString& differs)
 {
-    if (press.isEmpty() || differs.isEmpty())
-        return press.isEmpty() ? differs : press;
-    return Sentences::tr("%1; %2").arg(press, differs);
+    return clauses({press, differs});
 }
 
 QString comparedCountToolTip(std::int32_t count, qint64 difference, int compared)

@@ -6,7 +6,6 @@
 #include "window_driver.h"
 #include "window_test_base.h"
 
-#include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
 
@@ -21,25 +20,15 @@ std::unique_ptr<TForm1> openPreviewDecks()
     return openWindow(fireBallCards(), deckFile({{1, 2, 5}, {2, 2, 5}, {1, 4, 2}, {2, 4, 4}, {3, 4, 3}}));
 }
 
-// The tooltip asked for at a place of the widget, as the pointer resting
-// there asks for it.
-QString toolTipAt(QWidget* widget, const QPoint& place)
-{
-    QToolTip::hideText();
-    QHelpEvent help(QEvent::ToolTip, place, widget->mapToGlobal(place));
-    QApplication::sendEvent(widget, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
 QString gridToolTipAt(TForm1& form, const QPoint& place)
 {
-    return toolTipAt(form.grid(), place + QPoint(5, 5));
+    return toolTipAt(form.grid(), place + QPoint(5, 5)).text;
 }
 
 QString emptyToolTip(TForm1& form, int deck)
 {
     QWidget* button = form.emptyButtons[deck];
-    return toolTipAt(button, button->rect().center());
+    return toolTipAt(button, button->rect().center()).text;
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 #include "window_driver.h"
 #include "window_test_base.h"
 
-#include <QHelpEvent>
 #include <QStyle>
-#include <QToolTip>
 #include <QtTest>
 
 using namespace window_driver;
@@ -47,11 +45,7 @@ QString cellDescription(const TForm1& form, int row, int deck)
 
 QString countToolTip(TForm1& form, int row, int deck)
 {
-    QToolTip::hideText();
-    const QPoint place = countAt(row, deck) + QPoint(2, 5);
-    QHelpEvent help(QEvent::ToolTip, place, form.grid()->mapToGlobal(place));
-    QApplication::sendEvent(form.grid(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return toolTipAt(form.grid(), countAt(row, deck) + QPoint(2, 5)).text;
 }
 
 // The pixels of a cell's count room drawn bluer than grey: the difference.
