@@ -34,11 +34,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolTip>
 #include <QUndoStack>
@@ -78,6 +80,20 @@ QRect zoomedPlace(const QRect& designed)
     return QRect(grid::zoomed(designed.x()), grid::zoomed(designed.y()), grid::zoomed(designed.width()),
                  grid::zoomed(designed.height()));
 }
+// Header label i at its place, sized to its text: label 1 over the names,
+// label d + 1 over deck d.
+void placeHeading(QLabel* label, int i)
+{
+    label->setGeometry(zoomedPlace(QRect(i == 1 ? grid::NameLeft : grid::headingLeft(i - 1), grid::HeadingTop,
+                                         grid::DeckPitch, grid::HeadingHeight)));
+    label->adjustSize();
+}
+
+QRect emptyButtonPlace(int deck)
+{
+    return zoomedPlace(QRect(grid::plusLeft(deck), grid::EmptyTop, grid::DeckPitch, grid::EmptyHeight));
+}
+
 QSize zoomedSize(const QSize& designed)
 {
     return QSize(grid::zoomed(designed.width()), grid::zoomed(designed.height()));
@@ -193,7 +209,7 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(grid(), &GridView::contextMenuWanted, this, &TForm1::showContextMenu);
     connect(grid(), &GridView::comparisonChanged, this, &TForm1::showComparison);
 
-    Label1 = new QLabel(panes_->commandPane());
+    Label1 = new LineLabel(panes_->commandPane());
     Label1->setTextFormat(Qt::PlainText);
     Label1->setText(tr("Each deck must include at least five different cards. No card can take up more "
                        "than half of the deck."));
@@ -606,13 +622,33 @@ void TForm1::buildHeaderLabels()
 {
     // Label 1, over the names, is blank; label d + 1 heads deck d.
     for (int i = 1; i <= deck::DeckCount + 1; ++i) {
-        auto* label = new QLabel(i == 1 ? panes_->cornerPane() : panes_->deckHeaderPane());
-        label->setTextFormat(Qt::PlainText);
+        auto* label = new LineLabel(i == 1 ? panes_->cornerPane() : panes_->deckHeaderPane());
         label->setText(i == 1 ? QString(5, u' ') : deckHeading(i - 1));
+        placeHeading(label, i);
         // Made again when the folder is read again, in a window shown.
         label->show();
         headerLabels[i] = label;
     }
+}
+
+void DButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    // The window's background is under the button. At rest the fourteen
+    // buttons look alike: drawn once, copied. Hovered, pressed or framed,
+    // a button is drawn as the style draws it, which may animate it.
+    const QBrush background = window()->palette().brush(QPalette::Window);
+    const bool atRest = !(option.state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On |
+                                          QStyle::State_HasFocus));
+    const auto paintLook = [](QPainter& onLook, const QStyleOptionButton& look, const QWidget* widget) {
+        widget->style()->drawControl(QStyle::CE_PushButton, &look, &onLook, widget);
+    };
+    if (atRest && background.style() == Qt::SolidPattern)
+        looks_->paint(painter, option, background.color(), this, paintLook);
+    else
+        paintLook(painter, option, this);
 }
 
 bool DButton::event(QEvent* event)
@@ -643,7 +679,7 @@ void TForm1::showComparison()
 void TForm1::buildEmptyButtons()
 {
     for (int d = 1; d <= deck::DeckCount; ++d) {
-        auto* button = new DButton(d, panes_->deckHeaderPane());
+        auto* button = new DButton(d, &emptyLooks_, panes_->deckHeaderPane());
         button->setText(tr("Empty"));
         // Named for its deck, as screen readers have no column to go by: as
         // its step is.
@@ -654,6 +690,8 @@ void TForm1::buildEmptyButtons()
         };
         pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, button] { delclick(button); });
+        // Placed first: a control shown without a size is sized to its text.
+        button->setGeometry(emptyButtonPlace(d));
         button->show();
         emptyButtons[d] = button;
     }
@@ -667,16 +705,12 @@ void TForm1::layOutControls()
     Button2->setGeometry(zoomedPlace(ExitPlace));
     Button3->setGeometry(zoomedPlace(RandomDeckPlace));
     for (int i = 1; i <= deck::DeckCount + 1; ++i) {
-        if (QLabel* label = headerLabels[i]) {
-            label->setGeometry(zoomedPlace(QRect(i == 1 ? grid::NameLeft : grid::headingLeft(i - 1),
-                                                 grid::HeadingTop, grid::DeckPitch, grid::HeadingHeight)));
-            label->adjustSize();
-        }
+        if (QLabel* label = headerLabels[i])
+            placeHeading(label, i);
     }
     for (int d = 1; d <= deck::DeckCount; ++d) {
         if (DButton* button = emptyButtons[d])
-            button->setGeometry(
-                zoomedPlace(QRect(grid::plusLeft(d), grid::EmptyTop, grid::DeckPitch, grid::EmptyHeight)));
+            button->setGeometry(emptyButtonPlace(d));
     }
     panes_->fitContentToControls();
 }

@@ -31,13 +31,22 @@ class StartPanel;
 class DButton : public QPushButton {
     Q_OBJECT
 public:
-    DButton(int column, QWidget* parent) : QPushButton(parent), column(column) {}
+    // looks: the window's, where the look of the "Empty" buttons at rest
+    // is kept for all of them.
+    DButton(int column, ButtonLookCache* looks, QWidget* parent)
+        : QPushButton(parent), column(column), looks_(looks)
+    {
+    }
     const int column;
     // Worked out when the tooltip is asked for, as the counts change.
     std::function<QString()> toolTipText;
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ButtonLookCache* looks_;
 };
 
 // The program's one window. Creating it reads the character's folder; the
@@ -211,6 +220,7 @@ private:
     // Null until a reading found no card list.
     StartPanel* startPanel_ = nullptr;
     SaveStatus* status_ = nullptr;
+    ButtonLookCache emptyLooks_;
     QUndoStack* history_ = nullptr;
     EditTarget editTarget_;
     // The outer size start-up asked for, applied again once the window

@@ -26,6 +26,34 @@ int labelLineFlags(const QString& text)
 
 } // namespace editor
 
+LineLabel::LineLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+QSize LineLabel::sizeHint() const
+{
+    if (measured_.isEmpty() || measuredText_ != text() || measuredFont_ != font()) {
+        // As a label measures its text: within 2000 pixels square, and
+        // without centring, whose halving could round.
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()) &
+                              ~(Qt::AlignVCenter | Qt::AlignHCenter));
+        const QMargins margins = contentsMargins();
+        const QSize text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, QLabel::text()).size();
+        measured_ = (text + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+                        .expandedTo(minimumSize());
+        measuredText_ = QLabel::text();
+        measuredFont_ = font();
+    }
+    return measured_;
+}
+
+QSize LineLabel::minimumSizeHint() const
+{
+    // One line, which no width shortens.
+    return sizeHint();
+}
+
 namespace {
 
 // Room drawn around a piece and checked to stay untouched: whatever drawing

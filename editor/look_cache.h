@@ -20,6 +20,8 @@ class QStyle;
 class QStyleOptionButton;
 class QWidget;
 
+#include <QLabel>
+
 namespace editor {
 
 // The flags a label lays out one line of its text with (no margin, no
@@ -27,6 +29,23 @@ namespace editor {
 int labelLineFlags(const QString& text);
 
 } // namespace editor
+
+// A label of one line of plain text, the size it asks for that of a label
+// of the same text, measured with one layout of it, where a label lays its
+// text out three or four times for its size hints.
+class LineLabel : public QLabel {
+public:
+    explicit LineLabel(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    // For the text and font it was measured with.
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable QSize measured_;
+};
 
 // Small pieces of a painted widget that recur many times among few distinct
 // looks (a grid button, a count) drawn once each into a pixmap kept in

@@ -1,6 +1,7 @@
 #include "save_status.h"
 
 #include "contrast.h"
+#include "look_cache.h"
 #include "sentences.h"
 #include "shown_text.h"
 
@@ -19,7 +20,7 @@ const QColor WarningColour(0xD0, 0x60, 0x00);
 
 SaveStatus::SaveStatus(const deck::CardList& cards, const deck::DeckTable& table, QStatusBar* bar,
                        QObject* parent)
-    : QObject(parent), cards_(cards), table_(table), bar_(bar), summary_(new QLabel(bar))
+    : QObject(parent), cards_(cards), table_(table), bar_(bar), summary_(new LineLabel(bar))
 {
     summary_->setObjectName(QStringLiteral("saveSummary"));
     summary_->setTextFormat(Qt::PlainText);

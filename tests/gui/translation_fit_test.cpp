@@ -103,6 +103,17 @@ private slots:
                          qPrintable(header->text()));
         }
 
+        // Each of those labels asks for the size a plain label of its text
+        // asks for, in this language's characters too.
+        QList<const QLabel*> labels{form->Label1, summaryLabel(*form)};
+        for (int i = 1; i <= deck::DeckCount + 1; ++i)
+            labels << form->headerLabels[i];
+        for (const QLabel* label : labels) {
+            QLabel plain(label->text(), label->parentWidget());
+            plain.setFont(label->font());
+            QVERIFY2(label->sizeHint() == plain.sizeHint(), qPrintable(label->text()));
+        }
+
         // The status bar's left part, what each deck is and what Save does
         // to it, beside its right part, the summary, each whole; where the
         // English does not fit either, no wider than the English.

@@ -169,6 +169,50 @@ private slots:
         }
     }
 
+    void emptyButtonsAndLabelsLookLikePlainControls()
+    {
+        auto form = openGrid();
+        const QColor window = form->palette().color(QPalette::Window);
+        const auto shown = [&](const QWidget* widget) {
+            return form->grab(placeOf(*form, widget)).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+
+        // Each "Empty" button shows what a push button of its caption and
+        // size shows over the window: at rest, under the mouse, and at rest
+        // again once the mouse has left.
+        DButton* first = form->emptyButtons[1];
+        QPushButton plain(first->text(), first->parentWidget());
+        plain.setGeometry(first->geometry());
+        const QImage atRest = drawnOver(plain, window);
+        for (int deck : {1, 2, 14})
+            QCOMPARE(shown(form->emptyButtons[deck]), atRest);
+        DButton* hovered = form->emptyButtons[2];
+        QTest::mouseMove(hovered, hovered->rect().center());
+        QTRY_VERIFY(hovered->underMouse());
+        plain.setAttribute(Qt::WA_UnderMouse, true);
+        QCOMPARE(shown(hovered), drawnOver(plain, window));
+        QTest::mouseMove(form->grid(), QPoint(20, 300));
+        QTRY_VERIFY(!hovered->underMouse());
+        QCOMPARE(shown(hovered), atRest);
+        QCOMPARE(shown(form->emptyButtons[3]), atRest);
+
+        // The rules line, the headers and the status bar's summary ask for
+        // the sizes plain labels of their texts ask for, a header marked in
+        // bold too.
+        QList<const QLabel*> labels{form->Label1, summaryLabel(*form)};
+        for (int i = 1; i <= deck::DeckCount + 1; ++i)
+            labels << form->headerLabels[i];
+        bool bold = false;
+        for (const QLabel* label : labels) {
+            QLabel sized(label->text(), label->parentWidget());
+            sized.setFont(label->font());
+            QCOMPARE(label->sizeHint(), sized.sizeHint());
+            QCOMPARE(label->minimumSizeHint(), sized.minimumSizeHint());
+            bold = bold || label->font().bold();
+        }
+        QVERIFY(bold);
+    }
+
     void rowAtRestLooksAsDrawnCellByCell()
     {
         auto form = openGrid();
