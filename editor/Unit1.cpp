@@ -80,6 +80,7 @@ QRect zoomedPlace(const QRect& designed)
     return QRect(grid::zoomed(designed.x()), grid::zoomed(designed.y()), grid::zoomed(designed.width()),
                  grid::zoomed(designed.height()));
 }
+
 // Header label i at its place, sized to its text: label 1 over the names,
 // label d + 1 over deck d.
 void placeHeading(QLabel* label, int i)
