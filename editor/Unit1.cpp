@@ -637,16 +637,17 @@ void DButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     QPainter painter(this);
-    // The window's background is under the button. At rest the fourteen
-    // buttons look alike: drawn once, copied. Hovered, pressed or framed,
-    // a button is drawn as the style draws it, which may animate it.
+    // Until it is first hovered, pressed or framed, a button looks as the
+    // other thirteen do at rest, over the window's background: drawn once,
+    // copied. From then on the style draws it each time, as a style that
+    // animates a change of state has to see every state it goes through.
+    live_ = live_ || (option.state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On |
+                                      QStyle::State_HasFocus));
     const QBrush background = window()->palette().brush(QPalette::Window);
-    const bool atRest = !(option.state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On |
-                                          QStyle::State_HasFocus));
     const auto paintLook = [](QPainter& onLook, const QStyleOptionButton& look, const QWidget* widget) {
         widget->style()->drawControl(QStyle::CE_PushButton, &look, &onLook, widget);
     };
-    if (atRest && background.style() == Qt::SolidPattern)
+    if (!live_ && background.style() == Qt::SolidPattern)
         looks_->paint(painter, option, background.color(), this, paintLook);
     else
         paintLook(painter, option, this);

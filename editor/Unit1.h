@@ -47,6 +47,8 @@ protected:
 
 private:
     ButtonLookCache* looks_;
+    // Drawn in a state other than at rest at least once.
+    bool live_ = false;
 };
 
 // The program's one window. Creating it reads the character's folder; the
