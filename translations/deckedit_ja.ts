@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Show the window in LANGUAGE: %1. Without it, the system&apos;s display language, or English (en) where there is no translation into it.</source>
-        <translation>ウィンドウを LANGUAGE で表示します：%1。指定しないときはシステムの表示言語で、その翻訳がなければ英語（en）で表示します。</translation>
+        <translation>ウィンドウを LANGUAGE（%1）で表示します。 指定しないときはシステムの表示言語で、その翻訳がなければ英語（en）で表示します。</translation>
     </message>
     <message>
         <source>The character&apos;s folder. Without it, the working folder.</source>
-        <translation>キャラクターのフォルダー。指定しないときは作業フォルダー。</translation>
+        <translation>キャラクターのフォルダー。指定しないときは作業フォルダーを使います。</translation>
     </message>
     <message>
         <source>Give one FOLDER at most.</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Save will reset it to one copy of each card that is not barred: %1.</source>
-        <translation>保存時に禁止以外の各カード1枚へリセット：%1。</translation>
+        <translation>保存すると禁止以外のカード各1枚になります：%1。</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Save keeps every deck that holds cards</source>
-        <translation>保存でカードのあるデッキはすべて残ります</translation>
+        <translation>保存してもカードのあるデッキはすべて残ります</translation>
     </message>
     <message>
         <source>%1 is at half of %2 (%3 of %4)</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Remove one %1 from %2. Also cuts %3</source>
-        <translation>%2から%1を1枚減らす。あわせて%3減らします</translation>
+        <translation>%2から%1を1枚減らす：あわせて%3減らします</translation>
     </message>
     <message>
         <source>Empty %1: it holds no cards</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1：%2</translation>
+        <translation>%1枚：%2</translation>
     </message>
     <message>
         <source>The others are compared with %1</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>%1 differs from %2 in 1 card</source>
-        <translation>%1は%2とカード1種類が異なります</translation>
+        <translation>%1は%2と1種類のカードの枚数が異なります</translation>
     </message>
     <message>
         <source>%1 differs from %2 in %3 cards</source>
-        <translation>%1は%2とカード%3種類が異なります</translation>
+        <translation>%1は%2と%3種類のカードの枚数が異なります</translation>
     </message>
     <message>
         <source>%1 stopped at %2: a card can hold at most half of %3</source>
@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>%1. Then press F5 to read the folder again: your changes are kept</source>
-        <translation>%1。その後 F5 キーでフォルダーを読み直してください。変更はそのまま残ります</translation>
+        <translation>%1。その後 F5 キーを押してフォルダーを読み直してください。変更はそのまま残ります</translation>
     </message>
     <message>
         <source>Start-up stopped: the folder could not be opened</source>
-        <translation>起動を中断しました：フォルダーを開けませんでした</translation>
+        <translation>起動を中止しました：フォルダーを開けませんでした</translation>
     </message>
     <message>
         <source>Start-up stopped: an interrupted Save could not be put right</source>
-        <translation>起動を中断しました：中断された保存を修復できませんでした</translation>
+        <translation>起動を中止しました：中断された保存を修復できませんでした</translation>
     </message>
     <message>
         <source>%1 is missing from %2</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>Start-up stopped: %1 could not be read</source>
-        <translation>起動を中断しました：%1を読み込めませんでした</translation>
+        <translation>起動を中止しました：%1を読み込めませんでした</translation>
     </message>
     <message>
         <source>No grid: %1 could not be read. Save will write both %1 and %2, the Default deck with one copy of each card that is not barred</source>
-        <translation>表がありません：%1を読み込めませんでした。保存すると%1と%2の両方を書き込み、デフォルトデッキは禁止でないカード各1枚になります</translation>
+        <translation>グリッドがありません：%1を読み込めませんでした。保存すると%1と%2の両方を書き込み、デフォルトデッキは禁止以外のカード各1枚になります</translation>
     </message>
     <message>
         <source>+ %1 in %2</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Set to %1 in %2</source>
-        <translation>%2を%1に設定</translation>
+        <translation>%2の枚数を%1に設定</translation>
     </message>
     <message>
         <source>Delete in %1</source>
@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds something other than whole numbers from 0 to %1</source>
-        <translation>貼り付けませんでした：クリップボードに0から%1までの整数以外のものがあります</translation>
+        <translation>貼り付けませんでした：クリップボードに0から%1までの整数以外のものが含まれています</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard&apos;s counts run past the grid&apos;s last row or deck</source>
-        <translation>貼り付けませんでした：クリップボードの枚数が表の最後の行かデッキを越えています</translation>
+        <translation>貼り付けませんでした：クリップボードの枚数がグリッドの最後の行または最後のデッキを越えています</translation>
     </message>
     <message>
         <source>Count of %1 in %2</source>
@@ -448,11 +448,11 @@
     </message>
     <message>
         <source>This line was not taken:</source>
-        <translation>次の行は読み込まれませんでした：</translation>
+        <translation>次の行は取り込まれませんでした：</translation>
     </message>
     <message>
         <source>These lines were not taken:</source>
-        <translation>次の行は読み込まれませんでした：</translation>
+        <translation>次の行は取り込まれませんでした：</translation>
     </message>
     <message>
         <source>no card of that name</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Quit without saving? Your changes to %1 will be lost.</source>
-        <translation>保存せずに終了しますか？%1への変更は失われます。</translation>
+        <translation>%1への変更は失われます。保存せずに終了しますか？</translation>
     </message>
     <message>
         <source>Quit without saving</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Read the folder again, keeping your changes to %1</source>
-        <translation>フォルダーを読み直し、%1への変更を残しました</translation>
+        <translation>フォルダーを読み直し、%1への変更はそのまま残しました</translation>
     </message>
     <message>
         <source>Undone: %1</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>%1 was changed by another program after deckedit read it. Save over it?</source>
-        <translation>%1は deckedit が読み込んだ後に別のプログラムで変更されました。上書き保存しますか？</translation>
+        <translation>%1は、deckedit が読み込んだ後に別のプログラムで変更されました。上書き保存しますか？</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Fills cards 1 to 24 of the AI deck at random, then saves as Save does and closes</source>
-        <translation>AI デッキのカード1～24をランダムに埋め、「保存」と同じく保存して閉じます</translation>
+        <translation>AI デッキの1～24行目のカードをランダムに埋め、「保存」と同じように保存して閉じます</translation>
     </message>
     <message>
         <source>Opens the folder dialog</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Sets every card of %1 to 0</source>
-        <translation>%1のカードをすべて0にします</translation>
+        <translation>%1のカードの枚数をすべて0にします</translation>
     </message>
 </context>
 </TS>
