@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Edits the card decks of a MUGEN character: the names.txt, deck.dat and cfg.txt in FOLDER.</source>
-        <translation>MUGEN キャラクターのカードデッキ (FOLDER 内の names.txt、deck.dat、cfg.txt) を編集します。</translation>
+        <translation>MUGEN キャラクターのカードデッキ（FOLDER 内の names.txt、deck.dat、cfg.txt）を編集します。</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>Show the window in LANGUAGE: %1. Without it, the system&apos;s display language, or English (en) where there is no translation into it.</source>
-        <translation>ウィンドウを LANGUAGE で表示します: %1。指定しないときはシステムの表示言語で、その翻訳がなければ英語 (en) で表示します。</translation>
+        <translation>ウィンドウを LANGUAGE（%1）で表示します。 指定しないときはシステムの表示言語で、その翻訳がなければ英語（en）で表示します。</translation>
     </message>
     <message>
         <source>The character&apos;s folder. Without it, the working folder.</source>
-        <translation>キャラクターのフォルダー。指定しないときは作業フォルダー。</translation>
+        <translation>キャラクターのフォルダー。指定しないときは作業フォルダーを使います。</translation>
     </message>
     <message>
         <source>Give one FOLDER at most.</source>
-        <translation>FOLDER は 1 つまで指定できます。</translation>
+        <translation>FOLDER は1つまで指定できます。</translation>
     </message>
     <message>
         <source>%1 in %2</source>
@@ -66,19 +66,19 @@
     </message>
     <message>
         <source>1 different card: a deck needs at least %1</source>
-        <translation>カードが1種類: デッキには%1種類以上必要です</translation>
+        <translation>カードが1種類：デッキには%1種類以上必要です</translation>
     </message>
     <message>
         <source>%1 different cards: a deck needs at least %2</source>
-        <translation>カードが%1種類: デッキには%2種類以上必要です</translation>
+        <translation>カードが%1種類：デッキには%2種類以上必要です</translation>
     </message>
     <message>
         <source>1 card in all: a deck needs at least %1</source>
-        <translation>カードが全部で1枚: デッキには%1枚以上必要です</translation>
+        <translation>カードが全部で1枚：デッキには%1枚以上必要です</translation>
     </message>
     <message>
         <source>%1 cards in all: a deck needs at least %2</source>
-        <translation>カードが全部で%1枚: デッキには%2枚以上必要です</translation>
+        <translation>カードが全部で%1枚：デッキには%2枚以上必要です</translation>
     </message>
     <message>
         <source>Every palette without a deck of its own plays it.</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>%1: 1 card, %2 different.</source>
-        <translation>%1: 1枚、%2種類。</translation>
+        <translation>%1：1枚、%2種類。</translation>
     </message>
     <message>
         <source>%1: %2 cards, %3 different.</source>
-        <translation>%1: %2枚、%3種類。</translation>
+        <translation>%1：%2枚、%3種類。</translation>
     </message>
     <message>
         <source>Save keeps it.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Save will clear it: %1.</source>
-        <translation>保存するとクリアされます: %1。</translation>
+        <translation>保存するとクリアされます：%1。</translation>
     </message>
     <message>
         <source>Save leaves it empty.</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Save will reset it to one copy of each card that is not barred: %1.</source>
-        <translation>保存時に禁止以外の各カード1枚へリセット: %1。</translation>
+        <translation>保存すると禁止以外のカード各1枚になります：%1。</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -168,7 +168,7 @@
     <message>
         <source>%1: %2; %3</source>
         <comment>a deck, what Save does to it, who plays it</comment>
-        <translation>%1: %2。%3</translation>
+        <translation>%1：%2。%3</translation>
     </message>
     <message>
         <source>Save will clear %1; %2 will be reset</source>
@@ -184,19 +184,19 @@
     </message>
     <message>
         <source>Save keeps every deck that holds cards</source>
-        <translation>保存でカードのあるデッキはすべて残ります</translation>
+        <translation>保存してもカードのあるデッキはすべて残ります</translation>
     </message>
     <message>
         <source>%1 is at half of %2 (%3 of %4)</source>
-        <translation>%1は%2の半分に達しています (%4枚中%3枚)</translation>
+        <translation>%1は%2の半分に達しています（%4枚中%3枚）</translation>
     </message>
     <message>
         <source>%1 is above half of %2 (%3 of %4)</source>
-        <translation>%1は%2の半分を超えています (%4枚中%3枚)</translation>
+        <translation>%1は%2の半分を超えています（%4枚中%3枚）</translation>
     </message>
     <message>
         <source>%1: add other cards first</source>
-        <translation>%1: 先に他のカードを追加してください</translation>
+        <translation>%1：先に他のカードを追加してください</translation>
     </message>
     <message>
         <source>Add one %1 to %2</source>
@@ -208,15 +208,15 @@
     </message>
     <message>
         <source>Add one %1 to %2: now %3; %4</source>
-        <translation>%2に%1を1枚追加: 現在%3枚。%4</translation>
+        <translation>%2に%1を1枚追加：現在%3枚。%4</translation>
     </message>
     <message>
         <source>Add one %1 to %2: now %3, up to %4</source>
-        <translation>%2に%1を1枚追加: 現在%3枚、最大%4枚</translation>
+        <translation>%2に%1を1枚追加：現在%3枚、最大%4枚</translation>
     </message>
     <message>
         <source>Add one %1 to %2: up to %3</source>
-        <translation>%2に%1を1枚追加: 最大%3枚</translation>
+        <translation>%2に%1を1枚追加：最大%3枚</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -228,31 +228,31 @@
     </message>
     <message>
         <source>Remove one %1 from %2: now %3</source>
-        <translation>%2から%1を1枚減らす: 現在%3枚</translation>
+        <translation>%2から%1を1枚減らす：現在%3枚</translation>
     </message>
     <message>
         <source>Remove one %1 from %2: now %3. Also cuts %4</source>
-        <translation>%2から%1を1枚減らす: 現在%3枚。あわせて%4減らします</translation>
+        <translation>%2から%1を1枚減らす：現在%3枚。あわせて%4減らします</translation>
     </message>
     <message>
         <source>Remove one %1 from %2. Also cuts %3</source>
-        <translation>%2から%1を1枚減らす。あわせて%3減らします</translation>
+        <translation>%2から%1を1枚減らす：あわせて%3減らします</translation>
     </message>
     <message>
         <source>Empty %1: it holds no cards</source>
-        <translation>%1を空にする: カードがありません</translation>
+        <translation>%1を空にする：カードがありません</translation>
     </message>
     <message>
         <source>Empty %1: takes out 1 card of 1 kind</source>
-        <translation>%1を空にする: 1種類1枚を取り除きます</translation>
+        <translation>%1を空にする：1種類1枚を取り除きます</translation>
     </message>
     <message>
         <source>Empty %1: takes out %2 cards of 1 kind</source>
-        <translation>%1を空にする: 1種類%2枚を取り除きます</translation>
+        <translation>%1を空にする：1種類%2枚を取り除きます</translation>
     </message>
     <message>
         <source>Empty %1: takes out %2 cards of %3 kinds</source>
-        <translation>%1を空にする: %3種類%2枚を取り除きます</translation>
+        <translation>%1を空にする：%3種類%2枚を取り除きます</translation>
     </message>
     <message>
         <source>Compare with %1</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>%1枚：%2</translation>
     </message>
     <message>
         <source>The others are compared with %1</source>
@@ -296,15 +296,15 @@
     </message>
     <message>
         <source>%1 differs from %2 in 1 card</source>
-        <translation>%1は%2とカード1種類が異なります</translation>
+        <translation>%1は%2と1種類のカードの枚数が異なります</translation>
     </message>
     <message>
         <source>%1 differs from %2 in %3 cards</source>
-        <translation>%1は%2とカード%3種類が異なります</translation>
+        <translation>%1は%2と%3種類のカードの枚数が異なります</translation>
     </message>
     <message>
         <source>%1 stopped at %2: a card can hold at most half of %3</source>
-        <translation>%1は%2枚で止まりました: 1種類のカードは%3の半分までです</translation>
+        <translation>%1は%2枚で止まりました：1種類のカードは%3の半分までです</translation>
     </message>
     <message>
         <source>%1 is empty; write the title, then a name or || for each of the %2 rows</source>
@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>%1. Then press F5 to read the folder again: your changes are kept</source>
-        <translation>%1。その後 F5 キーでフォルダーを読み直してください。変更はそのまま残ります</translation>
+        <translation>%1。その後 F5 キーを押してフォルダーを読み直してください。変更はそのまま残ります</translation>
     </message>
     <message>
         <source>Start-up stopped: the folder could not be opened</source>
-        <translation>起動を中断しました: フォルダーを開けませんでした</translation>
+        <translation>起動を中止しました：フォルダーを開けませんでした</translation>
     </message>
     <message>
         <source>Start-up stopped: an interrupted Save could not be put right</source>
-        <translation>起動を中断しました: 中断された保存を修復できませんでした</translation>
+        <translation>起動を中止しました：中断された保存を修復できませんでした</translation>
     </message>
     <message>
         <source>%1 is missing from %2</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>Start-up stopped: %1 could not be read</source>
-        <translation>起動を中断しました: %1を読み込めませんでした</translation>
+        <translation>起動を中止しました：%1を読み込めませんでした</translation>
     </message>
     <message>
         <source>No grid: %1 could not be read. Save will write both %1 and %2, the Default deck with one copy of each card that is not barred</source>
-        <translation>表がありません: %1を読み込めませんでした。保存すると%1と%2の両方を書き込み、デフォルトデッキは禁止でないカード各1枚になります</translation>
+        <translation>グリッドがありません：%1を読み込めませんでした。保存すると%1と%2の両方を書き込み、デフォルトデッキは禁止以外のカード各1枚になります</translation>
     </message>
     <message>
         <source>+ %1 in %2</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Barred: always saved as 0</source>
-        <translation>禁止: 常に0として保存されます</translation>
+        <translation>禁止：常に0として保存されます</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Set to %1 in %2</source>
-        <translation>%2を%1に設定</translation>
+        <translation>%2の枚数を%1に設定</translation>
     </message>
     <message>
         <source>Delete in %1</source>
@@ -388,15 +388,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a count: type a whole number from 0 to %2</source>
-        <translation>「%1」は枚数ではありません: 0から%2までの整数を入力してください</translation>
+        <translation>「%1」は枚数ではありません：0から%2までの整数を入力してください</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds something other than whole numbers from 0 to %1</source>
-        <translation>貼り付けませんでした: クリップボードに0から%1までの整数以外のものがあります</translation>
+        <translation>貼り付けませんでした：クリップボードに0から%1までの整数以外のものが含まれています</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard&apos;s counts run past the grid&apos;s last row or deck</source>
-        <translation>貼り付けませんでした: クリップボードの枚数が表の最後の行かデッキを越えています</translation>
+        <translation>貼り付けませんでした：クリップボードの枚数がグリッドの最後の行または最後のデッキを越えています</translation>
     </message>
     <message>
         <source>Count of %1 in %2</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Every palette (%1 to %2)</source>
-        <translation>すべてのパレット (%1～%2)</translation>
+        <translation>すべてのパレット（%1～%2）</translation>
     </message>
     <message>
         <source>Copy %1 to %2</source>
@@ -448,11 +448,11 @@
     </message>
     <message>
         <source>This line was not taken:</source>
-        <translation>次の行は読み込まれませんでした:</translation>
+        <translation>次の行は取り込まれませんでした：</translation>
     </message>
     <message>
         <source>These lines were not taken:</source>
-        <translation>次の行は読み込まれませんでした:</translation>
+        <translation>次の行は取り込まれませんでした：</translation>
     </message>
     <message>
         <source>no card of that name</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>Line %1 (%2): %3</source>
-        <translation>%1行目 (%2): %3</translation>
+        <translation>%1行目（%2）：%3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Quit without saving? Your changes to %1 will be lost.</source>
-        <translation>保存せずに終了しますか? %1への変更は失われます。</translation>
+        <translation>%1への変更は失われます。保存せずに終了しますか？</translation>
     </message>
     <message>
         <source>Quit without saving</source>
@@ -492,15 +492,15 @@
     </message>
     <message>
         <source>Read the folder again, keeping your changes to %1</source>
-        <translation>フォルダーを読み直し、%1への変更を残しました</translation>
+        <translation>フォルダーを読み直し、%1への変更はそのまま残しました</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>元に戻しました: %1</translation>
+        <translation>元に戻しました：%1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>やり直しました: %1</translation>
+        <translation>やり直しました：%1</translation>
     </message>
     <message>
         <source>%1 was cleared</source>
@@ -541,15 +541,15 @@
     <message>
         <source>%1 (%2)</source>
         <comment>a file and why it is left</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>An interrupted Save left files that could not be removed: %1</source>
-        <translation>中断された保存で、削除できないファイルが残りました: %1</translation>
+        <translation>中断された保存で、削除できないファイルが残りました：%1</translation>
     </message>
     <message>
         <source>%1 was changed by another program after deckedit read it. Save over it?</source>
-        <translation>%1は deckedit が読み込んだ後に別のプログラムで変更されました。上書き保存しますか?</translation>
+        <translation>%1は、deckedit が読み込んだ後に別のプログラムで変更されました。上書き保存しますか？</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>Folders opened lately:</source>
-        <translation>最近開いたフォルダー:</translation>
+        <translation>最近開いたフォルダー：</translation>
     </message>
     <message>
         <source>Open %1</source>
@@ -637,7 +637,7 @@
     <message>
         <source>%1 (%2)</source>
         <comment>a tooltip and its key</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>AI Randomdeck</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Fills cards 1 to 24 of the AI deck at random, then saves as Save does and closes</source>
-        <translation>AI デッキのカード1～24をランダムに埋め、「保存」と同じく保存して閉じます</translation>
+        <translation>AI デッキの1～24行目のカードをランダムに埋め、「保存」と同じように保存して閉じます</translation>
     </message>
     <message>
         <source>Opens the folder dialog</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>元に戻す: %1</translation>
+        <translation>元に戻す：%1</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>やり直す: %1</translation>
+        <translation>やり直す：%1</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Sets every card of %1 to 0</source>
-        <translation>%1のカードをすべて0にします</translation>
+        <translation>%1のカードの枚数をすべて0にします</translation>
     </message>
 </context>
 </TS>

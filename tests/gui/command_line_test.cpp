@@ -126,7 +126,7 @@ private slots:
                      QStringLiteral("使い方: deckedit [options] [FOLDER] MUGEN キャラクターのカードデッキ")),
                  qPrintable(help));
         for (const char* part : {"オプション:", "-h, --help このヘルプを表示して終了します。",
-                                 "-l, --language <LANGUAGE> ウィンドウを LANGUAGE で表示します: en, ja。",
+                                 "-l, --language <LANGUAGE> ウィンドウを LANGUAGE（en, ja）で表示します。",
                                  "FOLDER キャラクターのフォルダー。"})
             QVERIFY2(help.contains(QString::fromUtf8(part)), part);
         QVERIFY(version.endsWith(QStringLiteral("\ndeckedit は MIT ライセンスのフリーソフトウェアです。Qt を "

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(summaryText(*form), QStringLiteral("保存でPAL 3、AIをクリア、デフォルトをリセット"));
         QTest::mouseMove(form->headerLabels[5], QPoint(2, 2));
         QCOMPARE(statusText(*form),
-                 QStringLiteral("PAL 3: 2枚、1種類。保存するとクリアされます: デッキには5種類"
+                 QStringLiteral("PAL 3：2枚、1種類。保存するとクリアされます：デッキには5種類"
                                 "以上必要。パレット3はデフォルトを使います。"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
