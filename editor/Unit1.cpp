@@ -119,6 +119,23 @@ QString deckHeading(int deck)
     return deck == deck::AiDeck ? u' ' + name : name;
 }
 
+// A compared deck's heading within its deck's width, in bold too, as a
+// warning shows it: where the whole would not fit, the deck's name is cut and
+// the count of differing cards kept.
+QString differsHeading(const QLabel& label, int deck, int differing)
+{
+    QFont bold = label.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QString whole = editor::differsHeadingText(deckHeading(deck), differing);
+    const int room = grid::zoomed(grid::DeckPitch);
+    if (metrics.horizontalAdvance(whole) <= room)
+        return whole;
+    const int mark = metrics.horizontalAdvance(editor::differsHeadingText(QString(), differing));
+    return editor::differsHeadingText(metrics.elidedText(deckHeading(deck), Qt::ElideRight, room - mark),
+                                      differing);
+}
+
 // A menu entry shows a name's "&" rather than taking it for a mnemonic.
 QString menuText(const QString& text)
 {
@@ -669,9 +686,8 @@ void TForm1::showComparison()
     for (int d = 1; d <= deck::DeckCount; ++d) {
         QLabel* label = headerLabels[d + 1];
         const int differing = compared == 0 ? 0 : grid()->differingRows(d);
-        label->setText(compared == 0 || d == compared
-                           ? deckHeading(d)
-                           : editor::differsHeadingText(deckHeading(d), differing));
+        label->setText(compared == 0 || d == compared ? deckHeading(d)
+                                                      : differsHeading(*label, d, differing));
         label->adjustSize();
         // Heard in words; the tooltip stays what Save does with the deck.
         label->setAccessibleName(compared == 0 ? QString() : editor::differsText(d, compared, differing));

@@ -172,7 +172,7 @@ void SaveStatus::show()
     shownDeck_ = shownDeck();
     // A notice may be longer than the bar has room for: its tooltip holds
     // it whole.
-    const QString notice = notices_.join(QStringLiteral(". "));
+    const QString notice = editor::noticesText(notices_);
     if (bar_->toolTip() != notice)
         bar_->setToolTip(notice);
     if (!notices_.isEmpty())

@@ -584,9 +584,19 @@ QString chooseFolderTitle()
 
 QString readAgainText(const std::vector<int>& keptDecks)
 {
+    // What was done, in words of its own: a translation says it otherwise
+    // than the command.
     if (keptDecks.empty())
-        return readAgainMenuText();
+        return Sentences::tr("Read the folder again", "the folder was read again");
     return Sentences::tr("Read the folder again, keeping your changes to %1").arg(deckListText(keptDecks));
+}
+
+QString noticesText(const QStringList& notices)
+{
+    QString text;
+    for (const QString& notice : notices)
+        text = text.isEmpty() ? notice : Sentences::tr("%1. %2", "two notices in one line").arg(text, notice);
+    return text;
 }
 
 QString undoneText(const QString& step)

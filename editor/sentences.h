@@ -122,6 +122,9 @@ QString readAgainMenuText();
 QString chooseFolderTitle();
 QString readAgainText(const std::vector<int>& keptDecks);
 
+// What start-up did by itself, each notice in turn, in one line.
+QString noticesText(const QStringList& notices);
+
 // Start-up could not read the deck file: no grid was built, and Save writes
 // both files from zero counts.
 QString missingDeckFileText();

@@ -592,6 +592,16 @@
         <comment>a message and its full stop</comment>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>Read the folder again</source>
+        <comment>the folder was read again</comment>
+        <translation>フォルダーを読み直しました</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>two notices in one line</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>StartPanel</name>

@@ -1,6 +1,7 @@
 // The sentences the window makes of what the core reports: the status bar's
 // texts of what Save and "+" will do, and the names of the undo steps.
 
+#include "language.h"
 #include "save.h"
 #include "sentences.h"
 
@@ -242,6 +243,40 @@ private slots:
         QCOMPARE(readAgainText({4}), QStringLiteral("Read the folder again, keeping your changes to PAL 3"));
         QCOMPARE(readAgainText({1, 4, 14}),
                  QStringLiteral("Read the folder again, keeping your changes to Default, PAL 3 and AI"));
+    }
+
+    void noticesAndTheReadingAgainInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("twoNotices");
+        QTest::addColumn<QString>("readAgain");
+        QTest::newRow("en") << "en"
+                            << "Saved. Read the folder again"
+                            << "Read the folder again";
+        // A translation joins its own sentences, and reports a reading again
+        // in words other than the command's.
+        QTest::newRow("ja") << "ja" << QStringLiteral("保存しました。フォルダーを読み直しました")
+                            << QStringLiteral("フォルダーを読み直しました");
+    }
+
+    void noticesAndTheReadingAgainInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, twoNotices);
+        QFETCH(QString, readAgain);
+        // Translations are installed into an application.
+        int argc = 1;
+        char name[] = "sentences_tests";
+        char* argv[] = {name, nullptr};
+        QCoreApplication application(argc, argv);
+        useLanguage(language);
+        const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
+        QCOMPARE(readAgainText({}), readAgain);
+        QVERIFY(readAgainText({}) != readAgainMenuText() || language == u"en");
+        const QString saved = language == u"en" ? QStringLiteral("Saved") : QStringLiteral("保存しました");
+        QCOMPARE(noticesText({saved, readAgainText({})}), twoNotices);
+        QCOMPARE(noticesText({readAgain}), readAgain);
+        QCOMPARE(noticesText({}), QString());
     }
 
     void namesTheStep()

@@ -4,6 +4,7 @@
 // parts, each measured with the font it is drawn in. Run at 100% and 200%.
 
 #include "language.h"
+#include "sentences.h"
 #include "window_driver.h"
 #include "window_test_base.h"
 
@@ -128,6 +129,38 @@ private slots:
                                     .arg(shown[deck])
                                     .arg(english[0])
                                     .arg(english[deck])));
+    }
+
+    void headingsFitWhileComparing_data() { textsFitTheirPlaces_data(); }
+
+    void headingsFitWhileComparing()
+    {
+        QFETCH(QString, language);
+        editor::useLanguage(language);
+        // Compared with PAL 1, which is empty: Default differs in all 50
+        // rows, PAL 2 in 4 (too few kinds, so its heading is bold), AI in 12.
+        QList<Count> counts;
+        for (int row = 1; row <= 50; ++row)
+            counts << Count{row, 1, 1};
+        for (int row = 1; row <= 4; ++row)
+            counts << Count{row, 3, 1};
+        for (int row = 1; row <= 12; ++row)
+            counts << Count{row, 14, 1};
+        auto form = openWindow(allRowsCards(), deckFile(counts));
+        choose(contextMenuAt(form->headerLabels[3], QPoint(2, 2)), editor::compareMenuText(2));
+
+        for (int deck = 1; deck <= deck::DeckCount; ++deck) {
+            const QLabel* header = form->headerLabels[deck + 1];
+            QVERIFY2(textWidth(header, header->text()) <= header->contentsRect().width(),
+                     qPrintable(header->text()));
+            if (deck < deck::DeckCount)
+                QVERIFY2(header->geometry().right() < form->headerLabels[deck + 2]->x(),
+                         qPrintable(header->text()));
+        }
+        // The count of differing cards stays whole where the name is cut.
+        QVERIFY2(form->headerLabels[2]->text().endsWith(QStringLiteral("\u226050")),
+                 qPrintable(form->headerLabels[2]->text()));
+        QVERIFY(form->headerLabels[4]->font().bold());
     }
 };
 
