@@ -33,7 +33,7 @@ LineLabel::LineLabel(QWidget* parent) : QLabel(parent)
 
 QSize LineLabel::sizeHint() const
 {
-    if (measured_.isEmpty() || measuredText_ != text() || measuredFont_ != font()) {
+    if (!measured_.isValid() || measuredText_ != text() || measuredFont_ != font()) {
         // As a label measures its text: within 2000 pixels square, and
         // without centring, whose halving could round.
         const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()) &
