@@ -119,14 +119,12 @@ QString deckHeading(int deck)
     return deck == deck::AiDeck ? u' ' + name : name;
 }
 
-// A compared deck's heading within its deck's width, in bold too, as a
-// warning shows it: where the whole would not fit, the deck's name is cut and
-// the count of differing cards kept.
+// A compared deck's heading within its deck's width, in the font the
+// label has (bold where its deck is marked): where the whole would not fit,
+// the deck's name is cut and the count of differing cards kept.
 QString differsHeading(const QLabel& label, int deck, int differing)
 {
-    QFont bold = label.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    const QFontMetrics metrics(label.font());
     const QString whole = editor::differsHeadingText(deckHeading(deck), differing);
     const int room = grid::zoomed(grid::DeckPitch);
     if (metrics.horizontalAdvance(whole) <= room)
@@ -200,8 +198,10 @@ private:
 TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     : QMainWindow(parent), editTarget_{table, [this](const deck::CellList& cells, const QString& said) {
                                            // A step's cells are those it changed, each once.
-                                           grid()->cellsChanged(cells);
+                                           // The headers' marks first: a compared deck's
+                                           // heading is fitted to the font its mark gives it.
                                            status_->cellsChanged(cells);
+                                           grid()->cellsChanged(cells);
                                            status_->showMessage(said);
                                        }}
 {
