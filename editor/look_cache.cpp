@@ -39,8 +39,10 @@ QSize LineLabel::sizeHint() const
         const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()) &
                               ~(Qt::AlignVCenter | Qt::AlignHCenter));
         const QMargins margins = contentsMargins();
+        const int around = 2 * margin();
         const QSize text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, QLabel::text()).size();
-        measured_ = (text + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+        measured_ = (text + QSize(around + margins.left() + margins.right(),
+                                  around + margins.top() + margins.bottom()))
                         .expandedTo(minimumSize());
         measuredText_ = QLabel::text();
         measuredFont_ = font();

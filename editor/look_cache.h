@@ -1,10 +1,12 @@
 #pragma once
 
-// The grid's looks drawn once and copied: the pieces, the buttons' looks
-// and the counts' lines drawn over their background.
+// The window's looks drawn once and copied: the pieces, the buttons' looks
+// and the counts' lines drawn over their background; and a label of one
+// line, measured once.
 
 #include <QFont>
 #include <QHash>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QRgb>
 #include <QSize>
@@ -19,8 +21,6 @@ class QString;
 class QStyle;
 class QStyleOptionButton;
 class QWidget;
-
-#include <QLabel>
 
 namespace editor {
 
