@@ -642,7 +642,6 @@ void TForm1::buildHeaderLabels()
     for (int i = 1; i <= deck::DeckCount + 1; ++i) {
         auto* label = new LineLabel(i == 1 ? panes_->cornerPane() : panes_->deckHeaderPane());
         label->setText(i == 1 ? QString(5, u' ') : deckHeading(i - 1));
-        placeHeading(label, i);
         // Made again when the folder is read again, in a window shown.
         label->show();
         headerLabels[i] = label;

@@ -34,15 +34,22 @@ QString joined(const QString& names, const QString& name)
     return names.isEmpty() ? name : Sentences::tr("%1, %2").arg(names, name);
 }
 
-// Parts of one line, each a clause of its own: "PAL 3 was cleared; Default
-// was reset". An empty part is left out.
-QString clauses(const QStringList& parts)
+// Parts joined in turn by pair, a translated "%1 and %2" of two; an empty
+// part is left out.
+QString joinedBy(const QStringList& parts, const QString& pair)
 {
     QString text;
     for (const QString& part : parts)
         if (!part.isEmpty())
-            text = text.isEmpty() ? part : Sentences::tr("%1; %2").arg(text, part);
+            text = text.isEmpty() ? part : pair.arg(text, part);
     return text;
+}
+
+// Parts of one line, each a clause of its own: "PAL 3 was cleared; Default
+// was reset".
+QString clauses(const QStringList& parts)
+{
+    return joinedBy(parts, Sentences::tr("%1; %2"));
 }
 
 } // namespace
@@ -593,10 +600,7 @@ QString readAgainText(const std::vector<int>& keptDecks)
 
 QString noticesText(const QStringList& notices)
 {
-    QString text;
-    for (const QString& notice : notices)
-        text = text.isEmpty() ? notice : Sentences::tr("%1. %2", "two notices in one line").arg(text, notice);
-    return text;
+    return joinedBy(notices, Sentences::tr("%1. %2", "two notices in one line"));
 }
 
 QString undoneText(const QString& step)

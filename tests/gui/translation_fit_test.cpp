@@ -33,6 +33,19 @@ int captionRoom(const QPushButton* button)
     return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
 }
 
+// The first deck's heading whose text overruns its label, or whose label
+// runs into the next deck's; empty where each fits.
+QString overrunHeading(const TForm1& form)
+{
+    for (int deck = 1; deck <= deck::DeckCount; ++deck) {
+        const QLabel* header = form.headerLabels[deck + 1];
+        if (textWidth(header, header->text()) > header->contentsRect().width() ||
+            (deck < deck::DeckCount && header->geometry().right() >= form.headerLabels[deck + 2]->x()))
+            return header->text();
+    }
+    return QString();
+}
+
 // The status bar's room for its two parts, then for each deck, with the
 // mouse over its header, how wide its left part and the summary are
 // together.
@@ -96,13 +109,7 @@ private slots:
                                 .arg(form->Button3->x() - form->Button2->geometry().right() - 1)));
 
         // Each deck's header ends before the next one begins.
-        for (int deck = 1; deck <= deck::DeckCount; ++deck) {
-            const QLabel* header = form->headerLabels[deck + 1];
-            QVERIFY(textWidth(header, header->text()) <= header->contentsRect().width());
-            if (deck < deck::DeckCount)
-                QVERIFY2(header->geometry().right() < form->headerLabels[deck + 2]->x(),
-                         qPrintable(header->text()));
-        }
+        QVERIFY2(overrunHeading(*form).isEmpty(), qPrintable(overrunHeading(*form)));
 
         // Each of those labels asks for the size a plain label of its text
         // asks for, in this language's characters too.
@@ -149,14 +156,7 @@ private slots:
         auto form = openWindow(allRowsCards(), deckFile(counts));
         choose(contextMenuAt(form->headerLabels[3], QPoint(2, 2)), editor::compareMenuText(2));
 
-        for (int deck = 1; deck <= deck::DeckCount; ++deck) {
-            const QLabel* header = form->headerLabels[deck + 1];
-            QVERIFY2(textWidth(header, header->text()) <= header->contentsRect().width(),
-                     qPrintable(header->text()));
-            if (deck < deck::DeckCount)
-                QVERIFY2(header->geometry().right() < form->headerLabels[deck + 2]->x(),
-                         qPrintable(header->text()));
-        }
+        QVERIFY2(overrunHeading(*form).isEmpty(), qPrintable(overrunHeading(*form)));
         // The count of differing cards stays whole where the name is cut.
         QVERIFY2(form->headerLabels[2]->text().endsWith(QStringLiteral("\u226050")),
                  qPrintable(form->headerLabels[2]->text()));
