@@ -21,9 +21,11 @@ function(deckedit_link_qt_plugins target)
 endfunction()
 
 # On X11 an empty window title is cleared on the window itself through xcb,
-# where Qt would show the program's name. Links xcb into the target and
-# defines DECKEDIT_HAVE_XCB where the library and its header are found;
-# DECKEDIT_XCB_FOUND says whether they were.
+# where Qt would show the program's name. Defines DECKEDIT_HAVE_XCB where
+# the library and its header are found and links xcb into the target;
+# HEADER_ONLY takes the header alone, for code that finds xcb's functions in
+# the libxcb Qt's X11 platform has loaded. DECKEDIT_XCB_FOUND says whether
+# they were found.
 function(deckedit_use_xcb target)
   set(DECKEDIT_XCB_FOUND OFF PARENT_SCOPE)
   if(NOT UNIX OR APPLE)
@@ -34,7 +36,9 @@ function(deckedit_use_xcb target)
   if(XCB_LIBRARY AND XCB_INCLUDE_DIR)
     target_compile_definitions(${target} PRIVATE DECKEDIT_HAVE_XCB)
     target_include_directories(${target} PRIVATE ${XCB_INCLUDE_DIR})
-    target_link_libraries(${target} PRIVATE ${XCB_LIBRARY})
+    if(NOT ARGN STREQUAL "HEADER_ONLY")
+      target_link_libraries(${target} PRIVATE ${XCB_LIBRARY})
+    endif()
     set(DECKEDIT_XCB_FOUND ON PARENT_SCOPE)
   endif()
 endfunction()

@@ -28,7 +28,10 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 #elif defined(DECKEDIT_HAVE_XCB)
+#include <QLibrary>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <type_traits>
 #include <xcb/xcb.h>
 #endif
 
@@ -204,10 +207,44 @@ void setToolTipLook(const QWidget* window)
 namespace {
 
 #if defined(DECKEDIT_HAVE_XCB) && !defined(_WIN32)
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+// The few xcb calls the title needs, found in the libxcb that Qt's X11
+// platform has loaded. Linked into the program, libxcb would stand in the
+// way of every symbol the dynamic loader looks up at start-up, on every
+// platform.
+struct XcbCalls {
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
+    decltype(&xcb_change_property) changeProperty = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
+
+    bool found() const
+    {
+        return internAtom != nullptr && internAtomReply != nullptr && changeProperty != nullptr &&
+               flush != nullptr;
+    }
+};
+
+const XcbCalls& xcbCalls()
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    static const XcbCalls calls = [] {
+        const auto find = [](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(
+                QLibrary::resolve(QStringLiteral("xcb"), 1, name));
+        };
+        XcbCalls found;
+        find(found.internAtom, "xcb_intern_atom");
+        find(found.internAtomReply, "xcb_intern_atom_reply");
+        find(found.changeProperty, "xcb_change_property");
+        find(found.flush, "xcb_flush");
+        return found;
+    }();
+    return calls;
+}
+
+xcb_atom_t internAtom(const XcbCalls& xcb, xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb.internAtom(connection, 0, uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb.internAtomReply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return atom;
@@ -227,14 +264,17 @@ void clearNativeTitle(QWidget* window)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != u"xcb")
         return;
+    const XcbCalls& xcb = xcbCalls();
+    if (!xcb.found())
+        return;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t name = internAtom(connection, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    const xcb_atom_t name = internAtom(xcb, connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(xcb, connection, "UTF8_STRING");
     if (name != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, "");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
-    xcb_flush(connection);
+        xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, "");
+    xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb.flush(connection);
 #endif
 }
 
@@ -294,15 +334,16 @@ QIcon programIcon()
     // deckedit.ico are made from the same drawing (scripts/make-icons.sh).
     // The window carries them as plain pixels, stored so: X11 takes every
     // size as the window is made, and decoding four images would cost the
-    // start-up more than all of the grid's first paint.
+    // start-up more than all of the grid's first paint. They are stored as
+    // a pixmap holds them (little-endian), so that each pixmap shows them
+    // where the program keeps them, never copied.
     QIcon icon;
     for (int size : {16, 32, 48, 256}) {
-        const QResource pixels(QStringLiteral(":/icons/deckedit-%1.rgba").arg(size));
-        const QByteArray bytes = pixels.uncompressedData();
-        if (bytes.size() != qsizetype(size) * size * 4)
+        const QResource pixels(QStringLiteral(":/icons/deckedit-%1.bgra").arg(size));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(size) * size * 4)
             continue;
-        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), size, size, size * 4,
-                           QImage::Format_RGBA8888);
+        const QImage image(pixels.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QtTest>
+#include <cmath>
 
 class WindowlessTest : public QObject {
     Q_OBJECT
@@ -76,6 +77,21 @@ private slots:
         QFETCH(QColor, b);
         QFETCH(int, hundredths);
         QCOMPARE(qRound(editor::contrastRatio(a, b) * 100), hundredths);
+    }
+
+    // Every grey against white and against black, as the guidelines'
+    // formula gives it with the maths library's power.
+    void contrastRatioOfEveryGrey()
+    {
+        for (int level = 0; level < 256; ++level) {
+            const QColor grey(level, level, level);
+            const double value = grey.redF();
+            const double luminance = value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            QVERIFY2(qAbs(editor::contrastRatio(grey, Qt::white) - 1.05 / (luminance + 0.05)) < 1e-12,
+                     qPrintable(QString::number(level)));
+            QVERIFY2(qAbs(editor::contrastRatio(grey, Qt::black) - (luminance + 0.05) / 0.05) < 1e-12,
+                     qPrintable(QString::number(level)));
+        }
     }
 };
 
