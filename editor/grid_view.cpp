@@ -733,8 +733,17 @@ void GridView::paintRow(QPainter& painter, int row, const QRect& area)
             enabled = isEnabled();
         }
     }
-    style()->drawItemText(&painter, place, editor::labelLineFlags(text), colours, enabled, text,
-                          QPalette::WindowText);
+    const TextLine& line = rows_[row].elidedLine;
+    if (enabled && line.isLaidOut()) {
+        // As the style draws a label's line, from the name's own layout.
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(colours.brush(QPalette::WindowText), pen.widthF()));
+        line.draw(painter, place, Qt::AlignLeft | Qt::AlignVCenter);
+        painter.setPen(pen);
+    } else {
+        style()->drawItemText(&painter, place, editor::labelLineFlags(text), colours, enabled, text,
+                              QPalette::WindowText);
+    }
     painter.setClipping(false);
 }
 
@@ -745,7 +754,21 @@ const QString& GridView::elidedName(int row)
     // Fonts compare field by field, far cheaper than their keys.
     Row& cardRow = rows_[row];
     if (!cardRow.elidedFont || *cardRow.elidedFont != font()) {
-        cardRow.elided = fontMetrics().elidedText(shownName(row), Qt::ElideRight, nameWidth());
+        // A name that fits, as most do, is laid out once, to be measured
+        // and drawn. As eliding measures it: with the spaces at its end and
+        // without its invisible format characters, which the line measures
+        // otherwise; one character is never cut.
+        const QString whole = shownName(row);
+        cardRow.elidedLine.lay(whole, font(), this);
+        const bool measurable = cardRow.elidedLine.isLaidOut() && !whole.back().isSpace() &&
+                                std::none_of(whole.begin(), whole.end(),
+                                             [](QChar c) { return c.category() == QChar::Other_Format; });
+        if (measurable && (cardRow.elidedLine.width() <= nameWidth() || whole.size() <= 1)) {
+            cardRow.elided = whole;
+        } else {
+            cardRow.elided = fontMetrics().elidedText(whole, Qt::ElideRight, nameWidth());
+            cardRow.elidedLine.lay(cardRow.elided, font(), this);
+        }
         cardRow.elidedFont = font();
     }
     return cardRow.elided;

@@ -269,6 +269,7 @@ private:
         mutable bool longer = false;
         QString elided; // the name as drawn, cut to its place in the font of elidedFont
         std::optional<QFont> elidedFont;
+        TextLine elidedLine; // elided laid out, to be drawn
     };
 
     // Lets go of the rows shown and of everything held on them: the frame,

@@ -11,9 +11,10 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace editor {
@@ -26,6 +27,77 @@ int labelLineFlags(const QString& text)
 
 } // namespace editor
 
+void TextLine::lay(const QString& text, const QFont& font, const QPaintDevice* device)
+{
+    const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+    if (tried_ && text == text_ && font == font_ && dpi == dpi_)
+        return;
+    tried_ = true;
+    text_ = text;
+    font_ = font;
+    dpi_ = dpi;
+    layout_.reset();
+    const bool plain = !text.isEmpty() && !text.isRightToLeft() && !font.underline() && !font.overline() &&
+                       !font.strikeOut() && std::none_of(text.begin(), text.end(), [](QChar c) {
+                           return c == u'\n' || c == u'\r' || c == u'\t' || c == u'\x9c' ||
+                                  c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                       });
+    if (!plain)
+        return;
+    // As a painter lays a line out: left to right, as wide as it runs.
+    auto layout = std::make_shared<QTextLayout>(text, font, device);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine only = layout->createLine();
+    only.setLineWidth(0x01000000);
+    only.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    layout_ = std::move(layout);
+}
+
+qreal TextLine::width() const
+{
+    return layout_ != nullptr ? layout_->lineAt(0).naturalTextWidth() : 0;
+}
+
+QSize TextLine::size() const
+{
+    if (layout_ == nullptr)
+        return QSize();
+    const QTextLine only = layout_->lineAt(0);
+    return QSize(qCeil(only.naturalTextWidth()), qCeil(only.ascent() + only.descent()));
+}
+
+void TextLine::draw(QPainter& painter, const QRect& place, Qt::Alignment alignment) const
+{
+    if (layout_ == nullptr)
+        return;
+    const QTextLine only = layout_->lineAt(0);
+    const qreal height = only.ascent() + only.descent();
+    const qreal width = only.naturalTextWidth();
+    qreal down = 0;
+    if (alignment & Qt::AlignBottom)
+        down = place.height() - height;
+    else if (alignment & Qt::AlignVCenter)
+        down = (place.height() - height) / 2;
+    const bool centred = alignment & Qt::AlignHCenter;
+    const QRectF bounds(place.x() + (centred ? (place.width() - width) / 2 : 0), place.y() + down, width,
+                        height);
+    const bool clipped = !QRectF(place).contains(bounds);
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(place, Qt::IntersectClip);
+    }
+    const qreal across = centred ? (place.width() - only.horizontalAdvance()) / 2 : 0;
+    only.draw(&painter, QPointF(place.x() + across, place.y() + down));
+    if (clipped)
+        painter.restore();
+}
+
 LineLabel::LineLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -34,13 +106,17 @@ LineLabel::LineLabel(QWidget* parent) : QLabel(parent)
 QSize LineLabel::sizeHint() const
 {
     if (!measured_.isValid() || measuredText_ != text() || measuredFont_ != font()) {
-        // As a label measures its text: within 2000 pixels square, and
-        // without centring, whose halving could round.
-        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()) &
-                              ~(Qt::AlignVCenter | Qt::AlignHCenter));
+        line_.lay(text(), font(), this);
+        QSize text = line_.size();
+        if (!line_.isLaidOut()) {
+            // As a label measures its text: within 2000 pixels square, and
+            // without centring, whose halving could round.
+            const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()) &
+                                  ~(Qt::AlignVCenter | Qt::AlignHCenter));
+            text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, QLabel::text()).size();
+        }
         const QMargins margins = contentsMargins();
         const int around = 2 * margin();
-        const QSize text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, QLabel::text()).size();
         measured_ = (text + QSize(around + margins.left() + margins.right(),
                                   around + margins.top() + margins.bottom()))
                         .expandedTo(minimumSize());
@@ -56,11 +132,46 @@ QSize LineLabel::minimumSizeHint() const
     return sizeHint();
 }
 
+bool LineLabel::drawsPlainLine() const
+{
+    const Qt::Alignment across =
+        QStyle::visualAlignment(Qt::LeftToRight, alignment()) & Qt::AlignHorizontal_Mask;
+    return isEnabled() && frameWidth() == 0 && indent() <= 0 && buddy() == nullptr &&
+           textFormat() == Qt::PlainText && (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) == 0 &&
+           !testAttribute(Qt::WA_StyleSheet) &&
+           (across == (Qt::AlignLeft | Qt::AlignAbsolute) || across == Qt::AlignHCenter);
+}
+
+void LineLabel::paintEvent(QPaintEvent* event)
+{
+    if (drawsPlainLine())
+        line_.lay(text(), font(), this);
+    if (!drawsPlainLine() || !line_.isLaidOut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As a label draws its text: within its contents less the margin, in
+    // its palette's colour for its state.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    line_.draw(painter, contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())),
+               alignment());
+}
+
 namespace {
 
 // Room drawn around a piece and checked to stay untouched: whatever drawing
 // the piece reaches beyond it meets those pixels first.
 constexpr int Margin = 2;
+
+// Whether a painter's scale or offset is a whole number (within what any
+// screen could need, beyond which none is taken for one).
+bool isWhole(qreal value)
+{
+    return value > -1e9 && value < 1e9 && value == qreal(qint64(value));
+}
 
 // The painter's scale from logical to device pixels where it is a whole
 // number and the logical origin falls on a device pixel; 0 otherwise.
@@ -70,8 +181,7 @@ int wholePixelScale(const QPainter& painter)
     if (device.type() > QTransform::TxScale || device.m11() != device.m22())
         return 0;
     const qreal scale = device.m11();
-    const bool whole = scale >= 1 && scale == std::round(scale) && device.dx() == std::round(device.dx()) &&
-                       device.dy() == std::round(device.dy());
+    const bool whole = scale >= 1 && isWhole(scale) && isWhole(device.dx()) && isWhole(device.dy());
     return whole ? int(scale) : 0;
 }
 

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QColor;
 class QPainter;
@@ -20,6 +21,8 @@ class QRect;
 class QString;
 class QStyle;
 class QStyleOptionButton;
+class QPaintDevice;
+class QTextLayout;
 class QWidget;
 
 namespace editor {
@@ -30,9 +33,42 @@ int labelLineFlags(const QString& text);
 
 } // namespace editor
 
+// One line of plain text laid out once, in a font on a paint device, then
+// measured and drawn as a painter's drawText(rect, flags, text) measures and
+// draws it, which lays the text out again each time. Copies share the
+// layout.
+class TextLine {
+public:
+    // Lays the text out where it, the font or the device's resolution
+    // changed. A text a painter lays out otherwise (empty, right to left,
+    // with line breaks or tabs) or a font with lines through or along its
+    // text leaves it not laid out.
+    void lay(const QString& text, const QFont& font, const QPaintDevice* device);
+    bool isLaidOut() const { return layout_ != nullptr; }
+    const QString& text() const { return text_; }
+
+    // Its glyphs' advance, as a font's metrics measure a text to elide it;
+    // without spaces at the end, which the line leaves out.
+    qreal width() const;
+    // Its size as a font's metrics bound it, in whole pixels.
+    QSize size() const;
+    // Draws it in place in the painter's pen, as drawText draws a line
+    // aligned so: at the left or centred across, at the top, centred or at
+    // the bottom up and down; clipped to place where it runs over.
+    void draw(QPainter& painter, const QRect& place, Qt::Alignment alignment) const;
+
+private:
+    std::shared_ptr<const QTextLayout> layout_;
+    QString text_;
+    QFont font_;
+    int dpi_ = 0;
+    bool tried_ = false; // laid out, or found not plain, for those three
+};
+
 // A label of one line of plain text, the size it asks for that of a label
-// of the same text, measured with one layout of it, where a label lays its
-// text out three or four times for its size hints.
+// of the same text and its drawing a label's, from one layout of its text,
+// where a label lays its text out three or four times for its size hints
+// and again for each paint.
 class LineLabel : public QLabel {
 public:
     explicit LineLabel(QWidget* parent = nullptr);
@@ -40,7 +76,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // Whether the label draws its text as a plain label of one line does,
+    // in the style's plain colours, so that its line can be drawn as it is.
+    bool drawsPlainLine() const;
+
+    mutable TextLine line_;
     // For the text and font it was measured with.
     mutable QString measuredText_;
     mutable QFont measuredFont_;

@@ -112,14 +112,18 @@ private slots:
         QVERIFY2(overrunHeading(*form).isEmpty(), qPrintable(overrunHeading(*form)));
 
         // Each of those labels asks for the size a plain label of its text
-        // asks for, in this language's characters too.
-        QList<const QLabel*> labels{form->Label1, summaryLabel(*form)};
+        // asks for, and shows what such a label of its size shows, in this
+        // language's characters too.
+        QList<QLabel*> labels{form->Label1, summaryLabel(*form)};
         for (int i = 1; i <= deck::DeckCount + 1; ++i)
             labels << form->headerLabels[i];
-        for (const QLabel* label : labels) {
+        for (QLabel* label : labels) {
             QLabel plain(label->text(), label->parentWidget());
             plain.setFont(label->font());
+            plain.setPalette(label->palette());
             QVERIFY2(label->sizeHint() == plain.sizeHint(), qPrintable(label->text()));
+            plain.resize(label->size());
+            QVERIFY2(label->grab().toImage() == plain.grab().toImage(), qPrintable(label->text()));
         }
 
         // The status bar's left part, what each deck is and what Save does

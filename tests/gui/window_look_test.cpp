@@ -92,10 +92,13 @@ private slots:
         GridView* view = form->grid();
 
         // A name is drawn as a label of its text over its band draws it; an
-        // "&" is shown, not taken as a mnemonic.
-        for (int row : {4, 5, 6}) {
+        // "&" is shown, not taken as a mnemonic; a long name (its bars only
+        // mark it off) as a label of it cut to its room.
+        for (int row : {4, 5, 6, 7}) {
             QLabel plain(view);
-            plain.setText(QString::fromUtf8(deck::platform::decodeForDisplay(names[row - 1].toStdString())));
+            plain.setText(
+                row == 7 ? view->fontMetrics().elidedText(longName, Qt::ElideRight, 190)
+                         : QString::fromUtf8(deck::platform::decodeForDisplay(names[row - 1].toStdString())));
             QPalette band = plain.palette();
             band.setColor(QPalette::Window, row % 2 ? OddBand : EvenBand);
             plain.setPalette(band);
