@@ -144,9 +144,10 @@ bool LineLabel::drawsPlainLine() const
 
 void LineLabel::paintEvent(QPaintEvent* event)
 {
-    if (drawsPlainLine())
+    const bool plain = drawsPlainLine();
+    if (plain)
         line_.lay(text(), font(), this);
-    if (!drawsPlainLine() || !line_.isLaidOut()) {
+    if (!plain || !line_.isLaidOut()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -45,7 +45,6 @@ public:
     // text leaves it not laid out.
     void lay(const QString& text, const QFont& font, const QPaintDevice* device);
     bool isLaidOut() const { return layout_ != nullptr; }
-    const QString& text() const { return text_; }
 
     // Its glyphs' advance, as a font's metrics measure a text to elide it;
     // without spaces at the end, which the line leaves out.
