@@ -53,13 +53,11 @@ if [ ! -d "$locales/ja_JP.UTF-8" ]; then
   [ -d "$locales/ja_JP.UTF-8" ] || fail "localedef could not build the ja_JP.UTF-8 locale"
 fi
 
-echo "-- tests under Wine"
-for needed in deck_tests_cp932 startup_tests status_look_tests system_code_page_tests_cp932 command_tests_cp932 deckedit_imports; do
-  (cd "$build" && ctest -N -R "^$needed\$" | grep -q "Total Tests: 1") \
-    || fail "$needed is not among the tests"
-done
-# One Wine server for the whole run: a server that ends between two tests
-# can take a test starting in that moment down with it ("wine client error").
+# One Wine server for the whole run, from before ctest first lists the
+# tests (which runs each test program under Wine): a server that ends
+# between two programs, as the prefix's own does a moment after wineboot,
+# can take a program starting in that moment down with it ("wine client
+# error", or an end with nothing printed).
 # Its services start here, away from any test: started by a test they would
 # hold its output open, and ctest would wait for them until its time out.
 if [ -n "$wineserver" ]; then
@@ -69,6 +67,11 @@ if [ -n "$wineserver" ]; then
   trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
   timeout 300 "$wine" wineboot </dev/null >/dev/null 2>&1 || fail "Wine would not start its services"
 fi
+echo "-- tests under Wine"
+for needed in deck_tests_cp932 startup_tests status_look_tests system_code_page_tests_cp932 command_tests_cp932 deckedit_imports; do
+  (cd "$build" && ctest -N -R "^$needed\$" | grep -q "Total Tests: 1") \
+    || fail "$needed is not among the tests"
+done
 # Under load Wine now and then loses a test as it starts: it ends at once,
 # with nothing printed, or with "wine client error". Each failed test runs
 # once more, and fails the stage only when it fails again; ctest names every
