@@ -5,7 +5,7 @@
 # kept in the repository, so a build needs neither tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-missing.sh librsvg2-bin imagemagick
+scripts/install-missing.sh librsvg2-bin imagemagick python3
 icons=editor/icons
 for size in 16 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$icons/deckedit.svg" -o "$icons/deckedit-$size.png"
