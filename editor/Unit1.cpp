@@ -228,7 +228,6 @@ TForm1::TForm1(const deck::platform::FolderName& folder, QWidget* parent)
     connect(grid(), &GridView::comparisonChanged, this, &TForm1::showComparison);
 
     Label1 = new LineLabel(panes_->commandPane());
-    Label1->setTextFormat(Qt::PlainText);
     Label1->setText(tr("Each deck must include at least five different cards. No card can take up more "
                        "than half of the deck."));
 

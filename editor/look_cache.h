@@ -1,8 +1,8 @@
 #pragma once
 
 // The window's looks drawn once and copied: the pieces, the buttons' looks
-// and the counts' lines drawn over their background; and a label of one
-// line, measured once.
+// and the counts' lines drawn over their background; and a line of text laid
+// out once, to be measured and drawn, with the label of one line drawn so.
 
 #include <QFont>
 #include <QHash>

@@ -23,7 +23,6 @@ SaveStatus::SaveStatus(const deck::CardList& cards, const deck::DeckTable& table
     : QObject(parent), cards_(cards), table_(table), bar_(bar), summary_(new LineLabel(bar))
 {
     summary_->setObjectName(QStringLiteral("saveSummary"));
-    summary_->setTextFormat(Qt::PlainText);
     bar_->addPermanentWidget(summary_);
 }
 
